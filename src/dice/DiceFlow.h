@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class Game;
+
+// The dice window's own procedures: loading it, throwing the free dice,
+// showing dice received from another copy, and keeping dice by click or key.
+class DiceFlow {
+public:
+    explicit DiceFlow(Game &game) : g(game) {}
+
+    static constexpr int MaxThrows = 3;
+
+    void Form_Load();     // loads the window for the current player
+    void ensureLoaded();  // loads it when it is not
+    void unloadWindow();
+
+    void cmdThrow_Click();
+    void ShowThrowing();
+    void ShowDices(const QString &digits);
+    void User_Dice_Click(int index);
+    void Form_KeyPress(int keyCode);
+
+    // A die kept as the announcement requires (also done by the announce step).
+    void keepAnnouncedFaces(bool tellPeers);
+
+private:
+    Game &g;
+};

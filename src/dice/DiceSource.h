@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QRandomGenerator>
+
+// Where the faces of thrown dice come from: the clock-seeded generator in the
+// program, a script in tests.
+class DiceSource {
+public:
+    virtual ~DiceSource() = default;
+    virtual int nextFace() = 0; // 1..6
+};
+
+class RandomDiceSource : public DiceSource {
+public:
+    RandomDiceSource(); // seeded once from the clock
+    explicit RandomDiceSource(quint32 seed) : m_generator(seed) {}
+    int nextFace() override;
+
+private:
+    QRandomGenerator m_generator;
+};
+
+// Hands out the faces it was given, in order; an exhausted script answers 1.
+class ScriptedDiceSource : public DiceSource {
+public:
+    void push(std::initializer_list<int> faces) { m_faces.append(QList<int>(faces)); }
+    void push(const QList<int> &faces) { m_faces.append(faces); }
+    int nextFace() override { return m_faces.isEmpty() ? 1 : m_faces.takeFirst(); }
+    qsizetype pending() const { return m_faces.size(); }
+
+private:
+    QList<int> m_faces;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "rules/SheetLayout.h"
+
+#include <QString>
+
+class Game;
+
+// The achieved and still-possible figures of each player, per section
+// (0 upper, 1 middle, 2 lower, 3 whole sheet), and their labels on the sheets.
+//
+// Undo takes a decision back as a whole: before every write the current
+// player's figures and label texts are copied, and a restore brings back the
+// copy. (One copy per section update would leave a Ones write, which touches
+// the whole-sheet figures twice, half undone.)
+class Percentages {
+public:
+    explicit Percentages(Game &game) : g(game) {}
+
+    static constexpr int Sections = 4;
+
+    // A new or opened game: achieved figures 0, possible figures at the section maxima.
+    void reset(int player);
+
+    void AddAchieved(int section, int value, int maximum);
+    void LowerPossible(int section, int shortfall);
+    void SetAchieved(int player, int section, int sum, int maximum);
+    void SetPossible(int player, int section, int figure, int maximum);
+
+    // Backup of the current player before a decision, and its restores.
+    void beginDecision();
+    void RestoreAchieved(int section);
+    void RestorePossible(int section);
+
+    // "45 (33.3%)": the figure, and the ratio in per cent with one decimal.
+    static QString label(int figure, float ratio);
+
+    int AchievedSum[MaxPlayers + 1][Sections] = {};
+    int AchievedMax[MaxPlayers + 1][Sections] = {};
+    int PossibleSum[MaxPlayers + 1][Sections] = {};
+
+private:
+    struct Backup {
+        int achievedSum[Sections] = {};
+        int achievedMax[Sections] = {};
+        int possibleSum[Sections] = {};
+        QString percentText[Sections];
+        QString possPercentText[Sections];
+    };
+
+    Game &g;
+    Backup m_backup;
+};

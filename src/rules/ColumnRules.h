@@ -1,0 +1,12 @@
+#pragma once
+
+#include "rules/Grid.h"
+
+// What a click on a cell of the current player's grid leads to.
+enum class ClickOutcome { Write, Announce, Refuse };
+
+// The general test every click passes first: the cell must be empty and a player row.
+bool IsCellWritable(const Grid &grid, int row, int col);
+
+// The rule of the clicked cell's column (the cell already passed IsCellWritable).
+ClickOutcome columnRule(const Grid &grid, int noc, int row, int col, int announcedRow, int throwNumber);

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "dice/Decisions.h"
+#include "dice/DiceFlow.h"
+#include "dice/DiceWindow.h"
+#include "dice/Percentages.h"
+#include "dice/UndoFlow.h"
+#include "rules/GameState.h"
+#include "rules/NamesDialog.h"
+#include "rules/NewGameFlow.h"
+#include "rules/OptionsDialog.h"
+#include "rules/SheetWindow.h"
+#include "rules/Sums.h"
+#include "rules/TurnFlow.h"
+#include "rules/Ui.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class DiceSource;
+
+// One game of Zarn: its state, the models of its windows and the procedures
+// that act on them. Nothing here is global, so games can run side by side.
+//
+// The procedures are grouped by subsystem into the members below; each group
+// keeps a reference back to the game and reaches the others through it.
+class Game : public QObject {
+    Q_OBJECT
+
+public:
+    Game(Ui &ui, DiceSource &diceSource, QObject *parent = nullptr);
+    ~Game() override;
+
+    // --- state and window models
+    GameState state;
+    MenuState menu;
+    MainWindowState mainWindow;
+    QString PlayerNames[MaxPlayers + 1]; // 1..4; empty until a name was entered
+    DiceWindow frmDices;
+    std::vector<std::unique_ptr<SheetWindow>> Sheets; // Sheets[0] is player 1's
+
+    SheetWindow &sheet(int player) { return *Sheets.at(size_t(player - 1)); }
+    SheetWindow &currentSheet() { return sheet(state.CurrentPlayer); }
+    int sheetCount() const { return int(Sheets.size()); }
+
+    // --- procedures, by subsystem
+    Percentages percent;
+    SumKeeper sums;
+    TurnFlow turn;
+    DiceFlow dice;
+    Decisions decisions;
+    UndoFlow undo;
+    NewGameFlow newGame;
+    OptionsDialog frmOptions;
+    NamesDialog frmNames;
+
+    // --- services
+    Ui &ui;
+    DiceSource &diceSource;
+    NetLink *Network = nullptr;          // set while a network game is connected
+    ResultsRecorder *results = nullptr;  // best scores and duel tally
+    NetworkStarter *networkStarter = nullptr;
+
+    bool frmTalkVisible = false; // the chat window shows in network games only
+
+    Language language() const { return menu.english ? Language::English : Language::Serbian; }
+    QString tr(Text id) const { return text(id, language()); }
+
+    // A 20-character name field as the captions show it.
+    QString paddedName(int player) const;
+
+    // True when the game is a network game and this copy plays `player`.
+    bool isNetworkGame() const { return state.NetworkGame == 1; }
+    bool isLocalPlayer(int player) const;
+    // This copy may act for the player whose turn it is.
+    bool localTurn() const { return !isNetworkGame() || isLocalPlayer(state.CurrentPlayer); }
+    void send(const QString &message);
+
+    void beep() { ui.beep(); }
+    void requestFocus(Focus target);
+    Focus focus() const { return m_focus; }
+    int focusSerial() const { return m_focusSerial; }
+
+signals:
+    // Emitted once after each outside event (input, timer, network) that changed the models.
+    void changed();
+
+private:
+    friend class ChangeGuard;
+    int m_changeDepth = 0;
+    Focus m_focus = Focus::None;
+    int m_focusSerial = 0;
+};
+
+// Wraps a handler that outside code calls; the outermost one announces the change.
+class ChangeGuard {
+public:
+    explicit ChangeGuard(Game &game) : m_game(game) { ++m_game.m_changeDepth; }
+    ~ChangeGuard()
+    {
+        if (--m_game.m_changeDepth == 0)
+            emit m_game.changed();
+    }
+    ChangeGuard(const ChangeGuard &) = delete;
+    ChangeGuard &operator=(const ChangeGuard &) = delete;
+
+private:
+    Game &m_game;
+};

@@ -1,0 +1,68 @@
+#include "rules/NamesDialog.h"
+
+#include "rules/Game.h"
+
+bool NamesDialog::mayType() const
+{
+    return !g.isNetworkGame() || g.isLocalPlayer(NameIndex);
+}
+
+void NamesDialog::prompt()
+{
+    lblName = g.tr(Text::EnterPlayerName) + QStringLiteral(" ") + QString::number(NameIndex)
+        + g.tr(Text::EnterPlayerNameTail);
+    txtName = g.PlayerNames[NameIndex].isEmpty() ? QString() : g.paddedName(NameIndex);
+}
+
+void NamesDialog::show()
+{
+    ChangeGuard guard(g);
+    caption = g.tr(Text::NamesCaption);
+    NameIndex = 1;
+    offsetLeft = 0;
+    enabled = mayType();
+    prompt();
+    visible = true;
+}
+
+void NamesDialog::txtName_Change(const QString &value)
+{
+    ChangeGuard guard(g);
+    txtName = value;
+    if (g.isNetworkGame() && g.isLocalPlayer(NameIndex))
+        g.send(QStringLiteral("txt") + value + QStringLiteral("~"));
+}
+
+void NamesDialog::cmdOK_Click()
+{
+    ChangeGuard guard(g);
+    if (!visible || NameIndex < 1 || NameIndex > g.state.PlayerCount)
+        return;
+    if (g.isNetworkGame() && g.isLocalPlayer(NameIndex))
+        g.send(QStringLiteral("cOK"));
+    g.PlayerNames[NameIndex] = txtName.leftJustified(20, u' ', true);
+    if (NameIndex <= g.sheetCount())
+        g.sheet(NameIndex).caption =
+            QStringLiteral(" ") + QString::number(NameIndex) + QStringLiteral(" : ") + g.paddedName(NameIndex);
+    if (NameIndex == 1) {
+        g.dice.ensureLoaded();
+        g.frmDices.caption = g.tr(Text::DiceCaption) + g.paddedName(1);
+    }
+    ++NameIndex;
+    enabled = mayType();
+    if (enabled)
+        g.requestFocus(Focus::None);
+    if (NameIndex <= g.state.PlayerCount) {
+        prompt();
+        offsetLeft += StepTwips;
+        return;
+    }
+    visible = false;
+    Form_Unload();
+    g.newGame.finishNewGame();
+}
+
+void NamesDialog::Form_Unload()
+{
+    NameIndex = 1;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class Game;
+
+// The player-names dialog frmNames: asks the names one player after the other
+// and puts them into PlayerNames, the sheet captions and the dice caption.
+class NamesDialog {
+public:
+    explicit NamesDialog(Game &game) : g(game) {}
+
+    static constexpr int StepTwips = 2500; // the dialog moves right for each name
+
+    void show(); // Form_Load and show
+    void txtName_Change(const QString &value);
+    void cmdOK_Click();
+    void Form_Unload();
+
+    bool visible = false;
+    bool enabled = true;
+    QString caption;
+    QString lblName;
+    QString txtName;
+    int NameIndex = 1;
+    int offsetLeft = 0; // twips to the right of where the dialog first stood
+
+private:
+    void prompt();
+    bool mayType() const;
+
+    Game &g;
+};

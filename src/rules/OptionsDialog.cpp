@@ -1,0 +1,81 @@
+#include "rules/OptionsDialog.h"
+
+#include "rules/Game.h"
+
+void OptionsDialog::show()
+{
+    ChangeGuard guard(g);
+    const Language lang = g.language();
+    caption = text(Text::OptionsCaption, lang);
+    fraPlayersNumber = text(Text::PlayersFrame, lang);
+    lblPlayersNumber = text(Text::PlayersLabel, lang);
+    frmNumColumns = text(Text::ColumnsFrame, lang);
+    optColsCaption[0] = text(Text::Variant1, lang);
+    optColsCaption[1] = text(Text::Variant2, lang);
+    optColsCaption[2] = text(Text::Variant3, lang);
+    ChosenPlayers = g.state.PlayerCount;
+    ChosenColumns = g.state.ColumnsOption;
+    lblPlayerNumber = QStringLiteral(" ") + QString::number(ChosenPlayers);
+    HScroll1 = ChosenPlayers;
+    chkNetwork = g.state.NetworkGame == 1;
+    visible = true;
+}
+
+void OptionsDialog::HScroll1_Change(int value)
+{
+    ChangeGuard guard(g);
+    HScroll1 = value;
+    if (value < 1 || value > MaxPlayers)
+        return;
+    ChosenPlayers = value;
+    lblPlayerNumber = QString::number(value);
+}
+
+void OptionsDialog::optCols_Click(int index)
+{
+    if (index >= 0 && index <= 2)
+        ChosenColumns = index;
+}
+
+void OptionsDialog::cmdOk_Click()
+{
+    ChangeGuard guard(g);
+    if (!visible)
+        return;
+    GameState &s = g.state;
+    s.PendingPlayerCount = ChosenPlayers;
+    s.ColumnsOption = ChosenColumns;
+    if (chkNetwork && ChosenPlayers > 1) {
+        s.NetworkGame = 1;
+    } else {
+        if (chkNetwork && ChosenPlayers == 1) {
+            g.ui.message(QStringLiteral("You must increase number of players "), QStringLiteral("Warning"));
+            chkNetwork = false;
+        }
+        s.NetworkGame = 0;
+    }
+    OptionsCancelled = 0;
+    close();
+}
+
+void OptionsDialog::cmdCancel_Click()
+{
+    ChangeGuard guard(g);
+    if (!visible)
+        return;
+    OptionsCancelled = 1;
+    close();
+}
+
+void OptionsDialog::closeBox()
+{
+    ChangeGuard guard(g);
+    if (visible)
+        close();
+}
+
+void OptionsDialog::close()
+{
+    visible = false;
+    g.newGame.optionsClosed();
+}

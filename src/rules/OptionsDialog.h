@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class Game;
+
+// The new-game options dialog frmOptions: number of players, variant, network.
+// It takes effect only through the next new game.
+class OptionsDialog {
+public:
+    explicit OptionsDialog(Game &game) : g(game) {}
+
+    static constexpr int HelpContext = 2;
+
+    void show();                 // Form_Load and show
+    void HScroll1_Change(int value);
+    void optCols_Click(int index);
+    void setNetwork(bool checked) { chkNetwork = checked; }
+    void cmdOk_Click();
+    void cmdCancel_Click();
+    void closeBox();             // closed with the window's close box: no answer given
+
+    bool visible = false;
+    QString caption, fraPlayersNumber, lblPlayersNumber, frmNumColumns, optColsCaption[3];
+    QString lblPlayerNumber;
+    int HScroll1 = 1;
+    int ChosenPlayers = 1;
+    int ChosenColumns = 1;
+    bool chkNetwork = false;
+    int OptionsCancelled = 0;
+
+private:
+    void close();
+
+    Game &g;
+};

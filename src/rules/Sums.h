@@ -1,0 +1,27 @@
+#pragma once
+
+class Game;
+
+// The section sums of a column: upper sum with its bonus, the difference, the
+// lower sum and the column total, and the running total in lblResult2. They act
+// on the current player's sheet, in the column being written (WriteCol).
+class SumKeeper {
+public:
+    explicit SumKeeper(Game &game) : g(game) {}
+
+    static constexpr int BonusThreshold = 60;
+    static constexpr int Bonus = 30;
+
+    void UpdateUpperSum();
+    void UpdateDifference(int writtenRow);
+    void UpdateLowerSum();
+    void UpdateColumnTotal();
+    void MirrorSums(int player, int col);
+    void PreviewUpperSum();
+
+    // lblResult2 of the current player grows by `amount`.
+    void addToResult(int amount);
+
+private:
+    Game &g;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QTimer>
+
+class Game;
+
+// Writing a result and what follows it: the cell click, the one write
+// procedure WriteResult with the passing of the turn, the end of the game, and
+// the Check preview of a number row.
+class TurnFlow {
+public:
+    explicit TurnFlow(Game &game);
+
+    static constexpr int CheckPreviewMs = 2000;
+
+    // A click on the current cell of the current player's grid.
+    void griMain_Click();
+    // The shell's entry: a click on cell (row, col) of player's sheet.
+    void clickCell(int player, int row, int col);
+    // Enter on a sheet acts as a click on its current cell.
+    void sheetKeyPress(int player, int keyCode);
+
+    void WriteResult();
+    void CheckGameEnd();
+
+    void cmdCheck_Click(); // StartCheck
+    void CheckClick();
+    void tmrCheck_Timer(); // EndCheck
+
+    // True when a Check preview is on screen and will be cleared by the timer.
+    bool checkTimerActive() const { return m_checkTimer.isActive(); }
+
+private:
+    void passTurn();
+    void endCheckAttempt(); // a refused preview puts grid and dice window back
+
+    Game &g;
+    QTimer m_checkTimer;
+};

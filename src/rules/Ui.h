@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// What the game core asks of whoever shows it. The core never blocks and never
+// opens a window: it asks here, and the shell (or a test) does the showing.
+class Ui {
+public:
+    virtual ~Ui() = default;
+    virtual void beep() = 0;
+    // A message box with an OK button only; the game goes on at once.
+    virtual void message(const QString &text, const QString &title) = 0;
+};
+
+// Where the keyboard focus should go after an action. The shell applies the
+// latest request each time it refreshes.
+enum class Focus { None, DiceWindow, ThrowButton, Sheet };
+
+// The connection of a network game as the rules see it: who this copy is, and
+// a way to send one message to the other copies.
+class NetLink {
+public:
+    virtual ~NetLink() = default;
+    virtual int player() const = 0;
+    virtual bool isServer() const = 0;
+    virtual void SendData(const QString &message) = 0;
+};
+
+// Where a finished game leaves its results: the best-score list of the variant
+// and the duel tally. The files behind them belong to the store.
+class ResultsRecorder {
+public:
+    virtual ~ResultsRecorder() = default;
+    virtual void UpdateBestScores() = 0;
+    virtual void UpdateDuelScore() = 0;
+};
+
+// Starts the network part of a new game (settings, connection, the variant from
+// the server). When the variant is known it calls NewGameFlow::continueNewGame();
+// when the player gives up on the network it sets NetworkGame to 0 and does the same.
+class NetworkStarter {
+public:
+    virtual ~NetworkStarter() = default;
+    virtual void beginNetworkGame() = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// The two languages of the interface. The menu's English/Serbian check marks
+// decide which one is in force; nothing is remembered between runs.
+enum class Language { English, Serbian };
+
+// Every user-visible text of the program that exists in both languages, by name.
+// The table in Texts.cpp holds the exact wording; models take their captions from it.
+enum class Text {
+    // dice window
+    DiceCaption, ThrowButton, AssignButton, WriteButton,
+    TakeAThrow, ChooseDicesToKeep, WhereToWrite, YouCantAssign, AssignWhat,
+    ChooseDicesToKeepAnnounced, YouMustAssign, YouMustHand, AssignOrHand, ChangedDecision,
+    // sheet windows
+    AssignHeader, HandHeader, CheckButton, UndoButton,
+    // messages
+    NoHighScores, GiveUpQuestion, GiveUpTitle, DontBeSilly,
+    // names and options dialogs
+    NamesCaption, EnterPlayerName, EnterPlayerNameTail,
+    OptionsCaption, PlayersFrame, PlayersLabel, ColumnsFrame,
+    Variant1, Variant2, Variant3,
+    // best scores
+    BestScoresHeader1, BestScoresHeader2, BestScoresHeader3,
+    // main menu
+    MenuGame, MenuGameNew, MenuGameOpen, MenuGameSave, MenuGameSaveAs, MenuGamePrint,
+    MenuGive, MenuOptions, MenuLanguage, MenuEnglish, MenuSerbian, MenuGameExit,
+    MenuResults, MenuBestScores, MenuBestScores1, MenuBestScores2, MenuBestScores3,
+    MenuDuelScores, MenuShow, MenuPercentage, MenuOptionsDuel, MenuWindow, MenuHelp,
+    MenuHelpAbout,
+};
+
+QString text(Text id, Language language);

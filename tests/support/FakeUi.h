@@ -1,0 +1,30 @@
+#pragma once
+
+#include "rules/Ui.h"
+
+#include <QStringList>
+
+// Records what the core asked of the user interface.
+class FakeUi : public Ui {
+public:
+    void beep() override { ++beeps; }
+    void message(const QString &text, const QString &title) override { messages << title + QStringLiteral(": ") + text; }
+
+    int beeps = 0;
+    QStringList messages;
+};
+
+// Records what a network game would send, for the copy playing `localPlayer`.
+class RecordingNetLink : public NetLink {
+public:
+    explicit RecordingNetLink(int localPlayer, bool server = false) : m_player(localPlayer), m_server(server) {}
+    int player() const override { return m_player; }
+    bool isServer() const override { return m_server; }
+    void SendData(const QString &message) override { sent << message; }
+
+    QStringList sent;
+
+private:
+    int m_player;
+    bool m_server;
+};

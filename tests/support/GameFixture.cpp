@@ -1,0 +1,41 @@
+#include "GameFixture.h"
+
+GameFixture::GameFixture(int players, int columnsOption)
+{
+    game.state.PendingPlayerCount = players;
+    game.state.ColumnsOption = columnsOption;
+    game.newGame.NewGame();
+    for (int p = 1; p <= players; ++p) {
+        game.frmNames.txtName_Change(QStringLiteral("P%1").arg(p));
+        game.frmNames.cmdOK_Click();
+    }
+}
+
+void GameFixture::throwDice(const QList<int> &faces)
+{
+    diceSource.push(faces);
+    game.dice.cmdThrow_Click();
+}
+
+void GameFixture::setDice(const QList<int> &faces)
+{
+    for (int i = 0; i < faces.size(); ++i)
+        game.state.DiceValues[i] = faces[i];
+}
+
+void GameFixture::click(int row, int col)
+{
+    game.turn.clickCell(game.state.CurrentPlayer, row, col);
+}
+
+void GameFixture::writeTurn(int row, int col, const QList<int> &faces)
+{
+    throwDice(faces);
+    game.decisions.cmdWrite_Click();
+    click(row, col);
+}
+
+void GameFixture::fill(int row, int col, const QString &value, int player)
+{
+    grid(player).at(row, col) = value;
+}
