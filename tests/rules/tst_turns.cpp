@@ -1,0 +1,201 @@
+#include "GameFixture.h"
+
+#include <QTest>
+
+namespace {
+
+// Counts what a finished game leaves for the best-score lists and the duel tally.
+struct CountingRecorder : ResultsRecorder {
+    int bestScores = 0;
+    int duels = 0;
+    void UpdateBestScores() override { ++bestScores; }
+    void UpdateDuelScore() override { ++duels; }
+};
+
+// Fills a whole sheet but one cell: every player row 2, every sum as the rules would.
+void fillAllBut(GameFixture &f, int player, int openRow, int openCol)
+{
+    Grid &grid = f.grid(player);
+    for (int c = 0; c < grid.Cols; ++c)
+        for (int r = 0; r < SheetRows; ++r)
+            grid.at(r, c) = isSumRow(r) ? QStringLiteral("1") : QStringLiteral("2");
+    grid.at(openRow, openCol).clear();
+    grid.at(LowerSum, openCol).clear();
+    grid.at(ColumnTotal, openCol).clear();
+}
+
+} // namespace
+
+// Passing the turn, rounds, the end of the game and the Check preview.
+class TurnsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void turnPassesAndRoundsCount()
+    {
+        GameFixture f(3, 1);
+        QCOMPARE(f.game.frmDices.caption, QStringLiteral("Throw dices, P1                  "));
+        f.writeTurn(Ones, 1, {1, 2, 3, 4, 5, 6});
+        QCOMPARE(f.game.state.CurrentPlayer, 2);
+        QVERIFY(!f.grid(1).Enabled);
+        QVERIFY(f.sheet(1).cmdUndo.visible);
+        QVERIFY(!f.sheet(1).cmdCheck.visible);
+        const DiceWindow &dice = f.game.frmDices;
+        QCOMPARE(dice.caption, QStringLiteral("Throw dices, P2                  "));
+        QCOMPARE(dice.lblTalk, QStringLiteral("Take a throw !"));
+        QVERIFY(dice.enabled && dice.cmdThrow.enabled);
+        QVERIFY(!dice.cmdWrite.enabled && !dice.cmdAssign.enabled);
+        for (int i = 0; i < 6; ++i)
+            QVERIFY(!dice.User_Dice[i].enabled && dice.User_Dice[i].borderStyle == 0);
+        QCOMPARE(f.game.state.ThrowNumber, 1);
+        QCOMPARE(f.game.state.RoundNumber, 0);
+        f.writeTurn(Ones, 1, {1, 2, 3, 4, 5, 6});
+        f.writeTurn(Ones, 1, {1, 2, 3, 4, 5, 6});
+        QCOMPARE(f.game.state.CurrentPlayer, 1);
+        QCOMPARE(f.game.state.RoundNumber, 1);
+    }
+
+    void writeIntoTheAnnounceColumnIsFinal()
+    {
+        GameFixture f(2, 1);
+        f.writeTurn(Fours, 3, {4, 4, 1, 2, 3, 5}); // by hand after the first throw
+        QCOMPARE(f.cell(Fours, 3, 1), QStringLiteral("8"));
+        QVERIFY(!f.sheet(1).cmdUndo.visible);
+        f.writeTurn(Fours, 1, {4, 4, 1, 2, 3, 5});
+        QVERIFY(f.sheet(2).cmdUndo.visible);
+    }
+
+    void oneplayerGameEndsWithTheSheet()
+    {
+        GameFixture f(1, 1);
+        CountingRecorder recorder;
+        f.game.results = &recorder;
+        fillAllBut(f, 1, ZarnRow, 3);
+        f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1}); // 75, by hand
+        QCOMPARE(f.game.state.GameOver, 1);
+        QVERIFY(!f.game.frmDices.loaded);
+        QVERIFY(!f.sheet(1).cmdUndo.visible && !f.sheet(1).cmdCheck.visible);
+        QCOMPARE(f.cell(LowerSum, 3), QStringLiteral("81"));
+        QCOMPARE(f.cell(ColumnTotal, 3), QStringLiteral("83"));
+        QCOMPARE(f.sheet(1).lblResult2, QStringLiteral("86")); // 1 + 1 + 1 + 83
+        QCOMPARE(recorder.bestScores, 1);
+        QCOMPARE(recorder.duels, 0); // never for one player
+        // the game is over: nothing more can be thrown
+        f.diceSource.push({1, 1, 1, 1, 1, 1});
+        f.game.dice.cmdThrow_Click();
+        QCOMPARE(f.diceSource.pending(), 6);
+    }
+
+    void severalPlayersEndWithTheLastSheet()
+    {
+        GameFixture f(2, 0);
+        CountingRecorder recorder;
+        f.game.results = &recorder;
+        fillAllBut(f, 1, Straight, 0);
+        fillAllBut(f, 2, Straight, 0);
+        f.click(0, 0); // no throw yet: the grid is disabled, nothing happens
+        QCOMPARE(f.ui.beeps, 0);
+        f.writeTurn(Straight, 0, {1, 2, 3, 4, 5});
+        QCOMPARE(f.cell(ColumnTotal, 0, 1), QStringLiteral("53")); // 1 + 1 + (45 + 2 + 2 + 2)
+        QCOMPARE(f.sheet(1).lblResult2, QStringLiteral("56")); // the first sheet's grand total already
+        QCOMPARE(f.game.state.GameOver, 0);
+        QCOMPARE(f.game.state.CurrentPlayer, 2);
+        QCOMPARE(recorder.bestScores, 0);
+        f.writeTurn(Straight, 0, {2, 3, 4, 5, 6});
+        QCOMPARE(f.game.state.GameOver, 1);
+        QCOMPARE(recorder.bestScores, 1);
+        QCOMPARE(recorder.duels, 1);
+    }
+
+    void tooManySavesSkipTheBestScores()
+    {
+        GameFixture f(1, 1);
+        CountingRecorder recorder;
+        f.game.results = &recorder;
+        f.game.state.SaveLoadCount = 3;
+        fillAllBut(f, 1, ZarnRow, 3);
+        f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
+        QCOMPARE(f.game.state.GameOver, 1);
+        QCOMPARE(recorder.bestScores, 0);
+        QCOMPARE(f.ui.messages.size(), 1);
+        QVERIFY(f.ui.messages.first().endsWith(
+            QStringLiteral("You cannot reach high scores, because you've already made your bonus of number of saving this game !")));
+    }
+
+    void checkPreviewShowsAndClears()
+    {
+        GameFixture f(1, 1);
+        f.throwDice({6, 6, 6, 1, 2, 3});
+        QVERIFY(f.sheet().cmdCheck.visible);
+        QVERIFY(!f.grid().Enabled);
+        f.game.turn.cmdCheck_Click();
+        QVERIFY(f.grid().Enabled);
+        QVERIFY(!f.game.frmDices.enabled);
+        f.click(Sixes, 2); // column rules do not apply to a preview
+        QCOMPARE(f.cell(Sixes, 2), QStringLiteral("18"));
+        QCOMPARE(f.cell(UpperSum, 2), QStringLiteral("93"));
+        QCOMPARE(f.sheet().griSum[0][2], QStringLiteral("93"));
+        QCOMPARE(f.sheet().lblResult2, QString());
+        QVERIFY(!f.grid().Enabled);
+        QTRY_VERIFY_WITH_TIMEOUT(f.cell(Sixes, 2).isEmpty(), 5000);
+        QCOMPARE(f.cell(UpperSum, 2), QString());
+        QCOMPARE(f.sheet().griSum[0][2], QString());
+        QVERIFY(f.game.frmDices.enabled);
+        QVERIFY(!f.grid().Enabled);
+        QVERIFY(f.sheet().cmdCheck.enabled);
+        QCOMPARE(f.ui.beeps, 0);
+        QCOMPARE(f.game.state.CurrentPlayer, 1);
+        QCOMPARE(f.game.state.ThrowNumber, 2);
+    }
+
+    void checkRefusals_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("non-number row") << int(Max) << 1;
+        QTest::newRow("filled cell") << int(Ones) << 2;
+        QTest::newRow("sum row") << int(UpperSum) << 2;
+    }
+
+    void checkRefusals()
+    {
+        QFETCH(int, row);
+        QFETCH(int, beeps);
+        GameFixture f(1, 1);
+        f.fill(Ones, 1, QStringLiteral("3"));
+        f.throwDice({6, 6, 6, 1, 2, 3});
+        f.game.turn.cmdCheck_Click();
+        f.click(row, 1);
+        QCOMPARE(f.ui.beeps, beeps);
+        QVERIFY(!f.grid().Enabled);
+        QVERIFY(f.game.frmDices.enabled);
+        QVERIFY(f.sheet().cmdCheck.enabled);
+        QCOMPARE(f.game.state.CheckMode, 0);
+        QCOMPARE(f.cell(Max, 1), QString());
+        // the turn goes on normally
+        f.game.decisions.cmdWrite_Click();
+        f.click(Twos, 1);
+        QCOMPARE(f.cell(Twos, 1, 1), QStringLiteral("2"));
+    }
+
+    void checkAfterTheThirdThrowKeepsTheGridEnabled()
+    {
+        GameFixture f(1, 1);
+        f.throwDice({6, 6, 6, 1, 2, 3});
+        f.throwDice({6, 6, 6, 1, 2, 3});
+        f.throwDice({6, 6, 6, 1, 2, 3});
+        QVERIFY(f.grid().Enabled);
+        f.game.turn.cmdCheck_Click();
+        f.click(Sixes, 1);
+        QCOMPARE(f.cell(Sixes, 1), QStringLiteral("18"));
+        f.game.turn.tmrCheck_Timer();
+        QCOMPARE(f.cell(Sixes, 1), QString());
+        QVERIFY(f.grid().Enabled);
+        QVERIFY(!f.game.frmDices.enabled);
+        f.click(Ones, 0);
+        QCOMPARE(f.cell(Ones, 0), QStringLiteral("1"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TurnsTest)
+#include "tst_turns.moc"
