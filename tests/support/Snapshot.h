@@ -1,0 +1,33 @@
+#pragma once
+
+#include "rules/Game.h"
+
+#include <QStringList>
+
+// Everything a decision may change on one player's sheet and in his figures,
+// as text, so two moments of a game can be compared (and a difference read).
+inline QStringList sheetSnapshot(Game &game, int player)
+{
+    QStringList lines;
+    SheetWindow &sheet = game.sheet(player);
+    for (int r = 0; r < SheetRows; ++r) {
+        QStringList row;
+        for (int c = 0; c < sheet.columns(); ++c)
+            row << sheet.griMain.at(r, c);
+        lines << QStringLiteral("row %1: %2").arg(r).arg(row.join(u'|'));
+    }
+    for (int k = 0; k < 4; ++k) {
+        QStringList sums;
+        for (int c = 0; c < sheet.columns(); ++c)
+            sums << sheet.griSum[k][c];
+        lines << QStringLiteral("griSum%1: %2").arg(k + 1).arg(sums.join(u'|'));
+        lines << QStringLiteral("section %1: %2 / %3 | achieved %4 of %5, possible %6")
+                     .arg(k)
+                     .arg(sheet.lblPercent[k], sheet.lblPossPercent[k])
+                     .arg(game.percent.AchievedSum[player][k])
+                     .arg(game.percent.AchievedMax[player][k])
+                     .arg(game.percent.PossibleSum[player][k]);
+    }
+    lines << QStringLiteral("lblResult2: ") + sheet.lblResult2;
+    return lines;
+}
