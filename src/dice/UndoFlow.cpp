@@ -106,7 +106,9 @@ void UndoFlow::UndoSums(int row, int col)
     Grid &grid = sheet.griMain;
     Percentages &percent = g.percent;
 
-    sheet.lblResult2 = QString::number(cellValue(sheet.lblResult2) - s.AddedValue);
+    // Back by what the write added; an empty total (nothing scored yet) stays empty.
+    const int restored = cellValue(sheet.lblResult2) - s.AddedValue;
+    sheet.lblResult2 = cellValue(m_resultBefore) == restored ? m_resultBefore : QString::number(restored);
     grid.Col = col;
 
     auto undoMiddle = [&] {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Game;
 
 // Taking back the last decision: an announcement, a press of Write, or the
@@ -14,9 +16,13 @@ public:
     void UndoDecision(int player);
     void UndoSums(int row, int col);
 
+    // The running total as it read before the write that undo may take back.
+    void rememberBeforeWrite(const QString &resultText) { m_resultBefore = resultText; }
+
 private:
     void backToThrowing(); // dice window on, grid off, Write and Throw usable
     void lockForOtherCopies();
 
     Game &g;
+    QString m_resultBefore;
 };

@@ -79,6 +79,7 @@ void TurnFlow::WriteResult()
         // Nothing of this write is added yet; undo takes off exactly what it adds.
         s.AddedValue = 0;
         g.percent.beginDecision();
+        g.undo.rememberBeforeWrite(sheet.lblResult2);
     }
     s.faceCounts = countFaces(s.DiceValues, s.NoD);
 
