@@ -11,6 +11,7 @@ Game::Game(Ui &ui, DiceSource &diceSource, QObject *parent)
     , newGame(*this)
     , frmOptions(*this)
     , frmNames(*this)
+    , store(*this)
     , ui(ui)
     , diceSource(diceSource)
 {

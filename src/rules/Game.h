@@ -13,6 +13,7 @@
 #include "rules/Sums.h"
 #include "rules/TurnFlow.h"
 #include "rules/Ui.h"
+#include "store/Store.h"
 
 #include <QObject>
 
@@ -55,6 +56,7 @@ public:
     NewGameFlow newGame;
     OptionsDialog frmOptions;
     NamesDialog frmNames;
+    Store store; // saved games, best-score lists, duel tally
 
     // --- services
     Ui &ui;

@@ -29,6 +29,11 @@ enum class Text {
     MenuResults, MenuBestScores, MenuBestScores1, MenuBestScores2, MenuBestScores3,
     MenuDuelScores, MenuShow, MenuPercentage, MenuOptionsDuel, MenuWindow, MenuHelp,
     MenuHelpAbout,
+    // files: %1 is always the file's path
+    FileCannotOpen, FileCannotWrite, FileTooShort, FileTooLong, ScoreFileLength, DuelFileLength,
+    SavedGamePlayers, SavedGameTag, SavedGameColumns, SavedGameDice, SavedGameCell, SavedGameTotal,
+    SavedGameCurrentPlayer, SavedGameCounter, SavedGameNotWrittenBack,
+    ScoreFileCell, ScoreFileTotal, DuelFileWins,
 };
 
 QString text(Text id, Language language);

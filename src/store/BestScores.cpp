@@ -1,0 +1,78 @@
+#include "store/BestScores.h"
+
+#include "rules/CellText.h"
+#include "rules/Game.h"
+#include "store/ScoreFile.h"
+
+#include <QFileInfo>
+
+QString BestScores::listPath(int gameKind) const
+{
+    return g.store.path(ScoreFileName(gameKind));
+}
+
+MaybeProblem BestScores::readList(int gameKind, ScoreList &list) const
+{
+    const QString path = listPath(gameKind);
+    const int columns = scoreColumns(gameKind);
+    if (!QFileInfo::exists(path)) {
+        list = resetScoreList(columns, resetDateText(g.store.clock()));
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    if (MaybeProblem problem = readWholeFile(path, scoreFileSize(columns), bytes)) {
+        // a longer file is damaged like any other of the wrong length
+        if (problem->what == Text::FileTooLong)
+            problem = FileProblem{Text::ScoreFileLength, {problem->details.value(0), QString::number(scoreFileSize(columns))}};
+        return problem;
+    }
+    return decodeScoreList(bytes, columns, list);
+}
+
+void BestScores::UpdateBestScores()
+{
+    GameState &s = g.state;
+    g.newGame.SetGameKind();
+    const int kind = s.GameKind;
+    const QString path = listPath(kind);
+
+    ScoreList list;
+    if (MaybeProblem problem = readList(kind, list)) {
+        g.store.report(path, *problem);
+        return;
+    }
+
+    const QString date = scoreDateText(g.store.clock().date());
+    for (int p = 1; p <= std::min(s.PlayerCount, g.sheetCount()); ++p) {
+        SheetWindow &sheet = g.sheet(p);
+        const int total = cellValue(sheet.lblResult2);
+        int i = 0;
+        while (i < ScoreList::Entries && total < list.ScoreTotals[i])
+            ++i;
+        if (i == ScoreList::Entries)
+            continue;
+        for (int k = ScoreList::Entries - 1; k > i; --k) {
+            std::copy_n(&list.ScoreCells[k - 1][0][0], MaxColumns * SheetRows, &list.ScoreCells[k][0][0]);
+            list.ScoreNames[k] = list.ScoreNames[k - 1];
+            list.ScoreTotals[k] = list.ScoreTotals[k - 1];
+            list.ScoreDates[k] = list.ScoreDates[k - 1];
+        }
+        for (int c = 0; c < MaxColumns; ++c)
+            for (int r = 0; r < SheetRows; ++r)
+                list.ScoreCells[i][c][r] = c < s.NoC ? cellValue(sheet.griMain.at(r, c)) : 0;
+        list.ScoreNames[i] = g.PlayerNames[p];
+        list.ScoreTotals[i] = total;
+        list.ScoreDates[i] = date;
+        sheet.lblDate = date;
+        sheet.lblDateVisible = true;
+    }
+    g.store.list = list;
+
+    if (MaybeProblem problem = writeWholeFile(path, encodeScoreList(list)))
+        g.store.report(path, *problem);
+
+    g.store.frmSco.Form_Unload();
+    g.store.frmSco.Form_Load();
+    g.store.frmSco.visible = true;
+    g.store.frmSco.requestFocus();
+}

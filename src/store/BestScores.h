@@ -1,0 +1,29 @@
+#pragma once
+
+#include "store/FileAccess.h"
+
+class Game;
+struct ScoreList;
+
+// The best-score list of each variant and its file, and the merge of a
+// finished game into it.
+class BestScores {
+public:
+    explicit BestScores(Game &game) : g(game) {}
+
+    // Every player of the finished game enters the list of its variant where
+    // his total is at least the entry's (so the latest of equal totals ranks
+    // first), the file is rewritten and the best-scores window shows the list.
+    // A damaged list file is reported and left as it is.
+    void UpdateBestScores();
+
+    // Reads the list of `gameKind` from its file in StartupDir. A missing file
+    // reads as a freshly reset list; the first update creates it.
+    MaybeProblem readList(int gameKind, ScoreList &list) const;
+
+    // The full path of a list file, for messages and for writing.
+    QString listPath(int gameKind) const;
+
+private:
+    Game &g;
+};

@@ -1,0 +1,176 @@
+#include "store/BestScoresWindow.h"
+
+#include "dice/Percentages.h"
+#include "rules/CellText.h"
+#include "rules/Game.h"
+#include "store/ScoreFile.h"
+
+BestScoresWindow::BestScoresWindow(Game &game)
+    : g(game)
+{
+}
+
+BestScoresWindow::~BestScoresWindow() = default;
+
+QString BestScoresWindow::listLine(int rank, const QString &name, int total)
+{
+    return QString::number(rank).rightJustified(2) + QStringLiteral(". ") + name.leftJustified(20, u' ', true)
+        + QString::number(total);
+}
+
+void BestScoresWindow::showList(int gameKind)
+{
+    ChangeGuard guard(g);
+    if (gameKind < 1 || gameKind > 3)
+        return;
+    g.state.GameKind = gameKind;
+    if (loaded)
+        Form_Unload();
+    Form_Load();
+    visible = true;
+    requestFocus();
+}
+
+void BestScoresWindow::Form_Load()
+{
+    ScoreSheet.reset();
+    ScoreSheetShown = 0;
+    lstScores.clear();
+    ListIndex = -1;
+    loaded = true;
+    caption = QStringLiteral("Best Scores");
+    // these stay English in both languages
+    cmdClose.caption = QStringLiteral("&Close");
+    cmdShow.caption = QStringLiteral("&Show");
+    cmdReset.caption = QStringLiteral("&Reset");
+    LoadScoreList(ScoreFileName(g.state.GameKind));
+    geometry = {g.state.PlayerCount == 1 ? 4400 : 7000, 100, 4350, 3700};
+}
+
+void BestScoresWindow::Form_Unload()
+{
+    ScoreSheet.reset();
+    ScoreSheetShown = 0;
+    loaded = false;
+    visible = false;
+}
+
+void BestScoresWindow::LoadScoreList(const QString &fileName)
+{
+    const int kind = g.state.GameKind;
+    ScoreList list;
+    if (MaybeProblem problem = g.store.bestScores.readList(kind, list)) {
+        g.store.report(g.store.path(fileName), *problem);
+    } else {
+        g.store.list = list;
+        for (int i = 0; i < ScoreList::Entries; ++i)
+            lstScores << listLine(i + 1, list.ScoreNames[i], list.ScoreTotals[i]);
+    }
+    SetScoreHeader();
+}
+
+void BestScoresWindow::SetScoreHeader()
+{
+    static constexpr Text headers[3] = {Text::BestScoresHeader1, Text::BestScoresHeader2, Text::BestScoresHeader3};
+    const int kind = g.state.GameKind;
+    if (kind >= 1 && kind <= 3)
+        lblHeader = g.tr(headers[kind - 1]);
+}
+
+void BestScoresWindow::lstScores_Click(int index)
+{
+    ChangeGuard guard(g);
+    ListIndex = index >= 0 && index < lstScores.size() ? index : -1;
+}
+
+void BestScoresWindow::lstScores_DblClick()
+{
+    ChangeGuard guard(g);
+    ShowScoreSheet();
+}
+
+void BestScoresWindow::cmdShow_Click()
+{
+    ChangeGuard guard(g);
+    if (ListIndex >= 0)
+        ShowScoreSheet();
+}
+
+void BestScoresWindow::ShowScoreSheet()
+{
+    const ScoreList &list = g.store.list;
+    if (ListIndex < 0 || ListIndex >= lstScores.size() || ListIndex >= ScoreList::Entries)
+        return;
+    ScoreSheet.reset();
+    ScoreSheetShown = 1;
+    const int k = ListIndex + 1;
+    const int entry = k - 1;
+    const int columns = list.columns;
+
+    g.state.NextSheetLeft = 0;
+    auto sheet = std::make_unique<SheetWindow>(SheetWindow::kindFor(columns));
+    sheet->readOnly = true;
+    sheet->griMain.Enabled = false;
+    sheet->Tag = QString::number(k);
+    sheet->applyLanguage(g.language());
+    Grid &grid = sheet->griMain;
+    for (int c = 0; c < columns; ++c) {
+        for (int r = 0; r < SheetRows; ++r) {
+            const QString text = QString::number(list.ScoreCells[entry][c][r]);
+            grid.at(r, c) = text == QStringLiteral("0") && isCombinationRow(r) ? CrossedText : text;
+        }
+    }
+    sheet->lblDateVisible = true;
+    sheet->lblDate = list.ScoreDates[entry];
+    sheet->lblResult2 = QString::number(list.ScoreTotals[entry]);
+    sheet->caption = QString::number(k) + QStringLiteral(" : ") + list.ScoreNames[entry].leftJustified(20, u' ', true);
+    sheet->geometry = {1000, 600, SheetWindow::widthFor(sheet->kind(), g.state.PercentShown == 1), 5300};
+    ScoreSheet = std::move(sheet);
+
+    for (int c = 0; c < columns; ++c)
+        for (int section = 0; section < 4; ++section)
+            ScoreSheet->lblPercent[section] = QString::number(cellValue(ScoreSheet->lblPercent[section])
+                                                              + cellValue(grid.at(SumGridRows[section], c)));
+    FormatPercentLabel(0, 135, columns);
+    FormatPercentLabel(1, 125, columns);
+    FormatPercentLabel(2, 282, columns);
+    FormatPercentLabel(3, 542, columns);
+    for (int c = 0; c < columns; ++c)
+        for (int section = 0; section < 4; ++section)
+            ScoreSheet->griSum[section][c] = grid.at(SumGridRows[section], c);
+    requestFocus();
+}
+
+void BestScoresWindow::FormatPercentLabel(int index, int maximum, int columns)
+{
+    if (!ScoreSheet || index < 0 || index > 3 || maximum * columns == 0)
+        return;
+    QString &label = ScoreSheet->lblPercent[index];
+    const int value = cellValue(label);
+    label = Percentages::label(value, float(value) / float(maximum * columns));
+}
+
+void BestScoresWindow::cmdReset_Click()
+{
+    ChangeGuard guard(g);
+    const QString date = resetDateText(g.store.clock());
+    if (g.paddedName(g.state.CurrentPlayer) != ResetCode.leftJustified(20, u' ', true)) {
+        g.ui.message(g.tr(Text::DontBeSilly), QStringLiteral("Zarn"));
+        return;
+    }
+    const int kind = g.state.GameKind;
+    const QString path = g.store.path(ScoreFileName(kind));
+    if (MaybeProblem problem = writeWholeFile(path, encodeScoreList(resetScoreList(scoreColumns(kind), date)))) {
+        g.store.report(path, *problem);
+        return;
+    }
+    lstScores.clear();
+    ListIndex = -1;
+    LoadScoreList(ScoreFileName(kind));
+}
+
+void BestScoresWindow::cmdClose_Click()
+{
+    ChangeGuard guard(g);
+    Form_Unload();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "rules/Grid.h"
+#include "rules/SheetWindow.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class Game;
+
+// The best-scores window frmSco: the list of the variant GameKind as ten
+// lines, one entry opened as a sheet for viewing, and the reset of the list.
+class BestScoresWindow {
+public:
+    explicit BestScoresWindow(Game &game);
+    ~BestScoresWindow();
+
+    // Reset asks for this code as the current player's name. A built-in
+    // password: whoever sets the program up may change it here.
+    static inline const QString DefaultResetCode = QStringLiteral("73914628057316492850");
+    QString ResetCode = DefaultResetCode;
+
+    bool loaded = false;
+    bool visible = false;
+    QString caption;
+    QString lblHeader;
+    QStringList lstScores;
+    int ListIndex = -1; // the selected line, -1 for none
+    Button cmdClose;
+    Button cmdShow;
+    Button cmdReset;
+    Geometry geometry;
+    int ScoreSheetShown = 0;
+    std::unique_ptr<SheetWindow> ScoreSheet; // the entry on view; never written into
+
+    // Raised each time the window asks to be brought forward with the focus.
+    int focusSerial() const { return m_focusSerial; }
+    void requestFocus() { ++m_focusSerial; }
+
+    // Results > Best Scores > one of the variants: GameKind := that variant,
+    // and the window shows its list (reloaded when it is open already).
+    void showList(int gameKind);
+
+    void Form_Load();
+    void Form_Unload();
+    void LoadScoreList(const QString &fileName);
+    void SetScoreHeader();
+    void ShowScoreSheet();
+    void FormatPercentLabel(int index, int maximum, int columns);
+
+    void lstScores_Click(int index);
+    void lstScores_DblClick();
+    void cmdShow_Click();
+    void cmdReset_Click();
+    void cmdClose_Click();
+
+    // " 1. " rank, the 20-character name with its blanks, the total.
+    static QString listLine(int rank, const QString &name, int total);
+
+private:
+    Game &g;
+    int m_focusSerial = 0;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "rules/Grid.h"
+#include "rules/SheetLayout.h"
+
+#include <QStringList>
+
+class Game;
+
+// The tally of wins per group of players in "duel.sco", kept in StartupDir.
+class DuelScores {
+public:
+    explicit DuelScores(Game &game) : g(game) {}
+
+    static inline const QString FileName = QStringLiteral("duel.sco");
+
+    // One win for the player with the highest total above 0 (the lower-numbered
+    // of equal totals), in the record of the four names of PlayerNames, a new
+    // record appended for a new group. Without a total above 0 there is no
+    // winner and nothing is counted. A damaged file is reported and left alone.
+    void UpdateDuelScore();
+
+    int DuelOrder[MaxPlayers + 1] = {}; // slot j of the matched record holds player DuelOrder[j]
+
+private:
+    Game &g;
+};
+
+// The duel-scores window frmDuel: one line per group, filled when it loads.
+// It has no Serbian texts.
+struct DuelWindow {
+    explicit DuelWindow(Game &game) : g(game) {}
+
+    bool loaded = false;
+    bool visible = false;
+    QString caption;
+    QStringList lstDuel;
+    Button Command1;
+    Geometry geometry;
+
+    // Results > Duel Scores.
+    void show();
+    void Form_Load();
+    void Command1_Click();
+
+private:
+    Game &g;
+};

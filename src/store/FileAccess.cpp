@@ -1,0 +1,51 @@
+#include "store/FileAccess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+QString FileProblem::message(const QString &path, Language language) const
+{
+    QString result = text(what, language);
+    // One pass over the placeholders, so a '%' in a path or detail stays as it is.
+    QStringList args{QDir::toNativeSeparators(path)};
+    args += details;
+    switch (args.size()) {
+    case 1: return result.arg(args[0]);
+    case 2: return result.arg(args[0], args[1]);
+    case 3: return result.arg(args[0], args[1], args[2]);
+    case 4: return result.arg(args[0], args[1], args[2], args[3]);
+    default: return result.arg(args[0], args[1], args[2], args[3], args.value(4));
+    }
+}
+
+MaybeProblem readWholeFile(const QString &path, qint64 maxBytes, QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileProblem{Text::FileCannotOpen, {file.errorString()}};
+    bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes) {
+        const qint64 size = std::max<qint64>(file.size(), bytes.size());
+        bytes.clear();
+        return FileProblem{Text::FileTooLong, {QString::number(size), QString::number(maxBytes)}};
+    }
+    if (file.error() != QFileDevice::NoError)
+        return FileProblem{Text::FileCannotOpen, {file.errorString()}};
+    return std::nullopt;
+}
+
+MaybeProblem writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return FileProblem{Text::FileCannotWrite, {file.errorString()}};
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return FileProblem{Text::FileCannotWrite, {reason}};
+    }
+    if (!file.commit())
+        return FileProblem{Text::FileCannotWrite, {file.errorString()}};
+    return std::nullopt;
+}

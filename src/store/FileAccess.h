@@ -1,0 +1,28 @@
+#pragma once
+
+#include "texts/Texts.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What is wrong with a file, said in the player's language. The message text
+// names the file first; the details fill the text's further places in order.
+struct FileProblem {
+    Text what;
+    QStringList details;
+
+    QString message(const QString &path, Language language) const;
+};
+
+using MaybeProblem = std::optional<FileProblem>;
+
+// Reads the whole file into `bytes`. A file longer than `maxBytes` is refused
+// unread beyond that, so a huge or endless file costs nothing.
+MaybeProblem readWholeFile(const QString &path, qint64 maxBytes, QByteArray &bytes);
+
+// Replaces the file with `bytes` through QSaveFile: either the new content is
+// there in full, or the old file is left as it was.
+MaybeProblem writeWholeFile(const QString &path, const QByteArray &bytes);

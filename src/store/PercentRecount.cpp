@@ -1,0 +1,66 @@
+#include "store/PercentRecount.h"
+
+#include "rules/CellText.h"
+#include "rules/Game.h"
+#include "rules/RowScoring.h"
+
+void RebuildAchievedPercentages(Game &game)
+{
+    const int noc = game.state.NoC;
+    for (int p = 1; p <= game.sheetCount(); ++p) {
+        const Grid &grid = game.sheet(p).griMain;
+        int sum[4] = {}, maximum[4] = {};
+        bool counted[4] = {};
+        auto count = [&](int section, int row, int col, int rowMaximum) {
+            if (!grid.filled(row, col))
+                return;
+            sum[section] += cellValue(grid.at(row, col));
+            maximum[section] += rowMaximum;
+            counted[section] = true;
+        };
+        for (int c = 0; c < noc; ++c) {
+            count(0, UpperSum, c, 135);
+            count(1, Difference, c, 125);
+            for (int r = Straight; r <= ZarnRow; ++r)
+                count(2, r, c, combinationMaximum(r));
+        }
+        for (int k = 0; k < 3; ++k) {
+            sum[3] += sum[k];
+            maximum[3] += maximum[k];
+            counted[3] = counted[3] || counted[k];
+        }
+        for (int k = 0; k < 4; ++k)
+            if (counted[k])
+                game.percent.SetAchieved(p, k, sum[k], maximum[k]);
+        for (int c = 0; c < noc; ++c)
+            game.sums.MirrorSums(p, c);
+    }
+}
+
+void RebuildPossiblePercentages(Game &game)
+{
+    const int noc = game.state.NoC;
+    const int *maxima = game.state.SectionMaxima;
+    for (int p = 1; p <= game.sheetCount(); ++p) {
+        const Grid &grid = game.sheet(p).griMain;
+        auto valueOr = [&](int row, int col, int best) {
+            return grid.filled(row, col) ? cellValue(grid.at(row, col)) : best;
+        };
+        int figure[4] = {};
+        for (int c = 0; c < noc; ++c) {
+            int upper = 0;
+            for (int r = Ones; r <= Sixes; ++r)
+                upper += valueOr(r, c, 5 * (r + 1));
+            // the bonus is lost only once the column can no longer reach 60
+            figure[0] += upper >= SumKeeper::BonusThreshold ? upper + SumKeeper::Bonus : upper;
+            const int ones = valueOr(Ones, c, 5);
+            figure[1] += ones * valueOr(Max, c, 30) - ones * valueOr(Min, c, 5);
+            for (int r = Straight; r <= ZarnRow; ++r)
+                figure[2] += valueOr(r, c, combinationMaximum(r));
+        }
+        figure[3] = figure[0] + figure[1] + figure[2];
+        for (int k = 0; k < 3; ++k)
+            game.percent.SetPossible(p, k, figure[k], maxima[k]);
+        game.percent.SetPossible(p, 3, figure[3], maxima[0] + maxima[1] + maxima[2]);
+    }
+}

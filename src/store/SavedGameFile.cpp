@@ -1,0 +1,135 @@
+#include "store/SavedGameFile.h"
+
+#include "rules/CellText.h"
+#include "store/Scrambling.h"
+#include "store/SheetLimits.h"
+#include "store/SingleByteText.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace {
+
+qint16 toInt16(int value) { return qint16(std::clamp(value, -32768, 32767)); }
+
+QString number(int value) { return QString::number(value); }
+
+// A -1 Difference or ColumnTotal is stored like the zero marker. Where its
+// sources in the same column are all there and give -1, that is what it was.
+void restoreMinusOne(SavedGame::Player &player, int noc)
+{
+    auto value = [&](int row, int col) { return cellValue(player.cells[row][col]); };
+    auto filled = [&](int row, int col) { return !player.cells[row][col].isEmpty(); };
+    const QString zero = QStringLiteral("0");
+    for (int c = 0; c < noc; ++c) {
+        if (player.cells[Difference][c] == zero && filled(Max, c) && filled(Min, c) && filled(Ones, c)
+            && (value(Max, c) - value(Min, c)) * value(Ones, c) == -1)
+            player.cells[Difference][c] = QStringLiteral("-1");
+        if (player.cells[ColumnTotal][c] == zero && filled(UpperSum, c) && filled(Difference, c)
+            && filled(LowerSum, c) && value(UpperSum, c) + value(Difference, c) + value(LowerSum, c) == -1)
+            player.cells[ColumnTotal][c] = QStringLiteral("-1");
+    }
+}
+
+} // namespace
+
+bool SavedGame::finished() const
+{
+    const Player &last = players[PlayerCount - 1];
+    for (int c = 0; c < NoC; ++c)
+        if (last.cells[ColumnTotal][c].isEmpty())
+            return false;
+    return true;
+}
+
+QByteArray encodeSavedGame(const SavedGame &game)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << qint16(game.PlayerCount) << qint16(IntegerTag) << qint16(game.NoC) << qint16(IntegerTag)
+        << qint16(game.NoD);
+    for (int p = 0; p < game.PlayerCount; ++p) {
+        const SavedGame::Player &player = game.players[p];
+        for (int c = 0; c < game.NoC; ++c) {
+            for (int r = 0; r < SheetRows; ++r) {
+                const QString &text = player.cells[r][c];
+                out << EncodeCell(text == CrossedText ? QStringLiteral("0") : text);
+            }
+        }
+        const QByteArray name = FlipName(nameField(player.name));
+        out.writeRawData(name.constData(), int(name.size()));
+        out << toInt16(player.total);
+    }
+    out << qint16(game.CurrentPlayer) << toInt16(game.SaveLoadCount);
+    return bytes;
+}
+
+MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &result)
+{
+    const int size = int(bytes.size());
+    if (size < savedGameSize(1, 4))
+        return FileProblem{Text::FileTooShort, {number(size), number(savedGameSize(1, 4))}};
+
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    qint16 header[5];
+    for (qint16 &field : header)
+        in >> field;
+    const int playerCount = header[0], noc = header[2], nod = header[4];
+    if (playerCount < 1 || playerCount > MaxPlayers)
+        return FileProblem{Text::SavedGamePlayers, {number(playerCount)}};
+    for (int offset : {2, 6})
+        if (header[offset / 2] != IntegerTag)
+            return FileProblem{Text::SavedGameTag, {number(offset), number(header[offset / 2])}};
+    if (noc != 4 && noc != 6)
+        return FileProblem{Text::SavedGameColumns, {number(noc)}};
+    if (nod != 5 && nod != 6)
+        return FileProblem{Text::SavedGameDice, {number(nod)}};
+    const int needed = savedGameSize(playerCount, noc);
+    if (size < needed)
+        return FileProblem{Text::FileTooShort, {number(size), number(needed)}};
+
+    SavedGame game;
+    game.PlayerCount = playerCount;
+    game.NoC = noc;
+    game.NoD = nod;
+    for (int p = 0; p < playerCount; ++p) {
+        SavedGame::Player &player = game.players[p];
+        for (int c = 0; c < noc; ++c) {
+            for (int r = 0; r < SheetRows; ++r) {
+                qint16 stored = 0;
+                in >> stored;
+                QString text = DecodeCell(stored);
+                if (!text.isEmpty() && !rowRange(r).contains(cellValue(text)))
+                    return FileProblem{Text::SavedGameCell,
+                                       {number(p + 1), text.trimmed(), number(r + 1), number(c + 1)}};
+                if (text == QStringLiteral("0") && isCombinationRow(r))
+                    text = CrossedText;
+                player.cells[r][c] = text;
+            }
+        }
+        restoreMinusOne(player, noc);
+        QByteArray name(NameFieldSize, '\0');
+        in.readRawData(name.data(), NameFieldSize);
+        player.name = nameFromField(FlipName(name));
+        qint16 total = 0;
+        in >> total;
+        if (!totalRange(noc).contains(total))
+            return FileProblem{Text::SavedGameTotal, {number(p + 1), number(total)}};
+        player.total = total;
+    }
+    qint16 currentPlayer = 0, saveLoadCount = 0;
+    in >> currentPlayer >> saveLoadCount;
+    if (currentPlayer < 1 || currentPlayer > playerCount)
+        return FileProblem{Text::SavedGameCurrentPlayer, {number(currentPlayer), number(playerCount)}};
+    // Opening adds one, and the result must still fit the file.
+    if (saveLoadCount < 0 || saveLoadCount >= 32767)
+        return FileProblem{Text::SavedGameCounter, {number(saveLoadCount)}};
+    game.CurrentPlayer = currentPlayer;
+    game.SaveLoadCount = saveLoadCount;
+    result = game;
+    return std::nullopt;
+}

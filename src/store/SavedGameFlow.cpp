@@ -1,0 +1,195 @@
+#include "store/SavedGameFlow.h"
+
+#include "rules/CellText.h"
+#include "rules/Game.h"
+#include "store/FileChooser.h"
+#include "store/PercentRecount.h"
+#include "store/SavedGameFile.h"
+
+#include <QPointer>
+
+void SavedGameFlow::mnuGameOpen_Click()
+{
+    if (!g.store.fileChooser)
+        return;
+    QPointer<Game> game(&g);
+    g.store.fileChooser->chooseGameFile(FileChooser::Purpose::Open, FileFilter, [this, game](const QString &path) {
+        if (game && !path.isEmpty())
+            openFile(path);
+    });
+}
+
+void SavedGameFlow::mnuGameSave_Click()
+{
+    ChangeGuard guard(g);
+    if (g.store.GameFileName.isEmpty()) {
+        mnuGameSaveAs_Click();
+        return;
+    }
+    ++g.state.SaveLoadCount;
+    if (!WriteGameFile())
+        --g.state.SaveLoadCount; // nothing was saved, so nothing counts
+}
+
+void SavedGameFlow::mnuGameSaveAs_Click()
+{
+    if (!g.store.fileChooser)
+        return;
+    QPointer<Game> game(&g);
+    g.store.fileChooser->chooseGameFile(FileChooser::Purpose::Save, FileFilter, [this, game](const QString &path) {
+        if (game && !path.isEmpty())
+            saveAs(path);
+    });
+}
+
+void SavedGameFlow::saveAs(const QString &path)
+{
+    ChangeGuard guard(g);
+    const QString previousName = g.store.GameFileName;
+    g.store.GameFileName = path;
+    ++g.state.SaveLoadCount;
+    if (!WriteGameFile()) {
+        g.store.GameFileName = previousName;
+        --g.state.SaveLoadCount;
+    }
+}
+
+SavedGame SavedGameFlow::snapshot() const
+{
+    const GameState &s = g.state;
+    SavedGame saved;
+    saved.PlayerCount = std::min(s.PlayerCount, g.sheetCount());
+    saved.NoC = s.NoC;
+    saved.NoD = s.NoD;
+    saved.CurrentPlayer = s.CurrentPlayer;
+    saved.SaveLoadCount = s.SaveLoadCount;
+    for (int p = 1; p <= saved.PlayerCount; ++p) {
+        const SheetWindow &sheet = *g.Sheets.at(size_t(p - 1));
+        SavedGame::Player &player = saved.players[p - 1];
+        for (int c = 0; c < s.NoC; ++c)
+            for (int r = 0; r < SheetRows; ++r)
+                player.cells[r][c] = sheet.griMain.at(r, c);
+        // A Check preview on screen is not a write: its cell and upper sum go
+        // back to empty two seconds later.
+        if (sheet.tmrCheckEnabled && isNumberRow(s.WriteRow) && s.WriteCol >= 0 && s.WriteCol < s.NoC) {
+            player.cells[s.WriteRow][s.WriteCol].clear();
+            player.cells[UpperSum][s.WriteCol].clear();
+        }
+        player.name = g.PlayerNames[p];
+        player.total = cellValue(sheet.lblResult2);
+    }
+    return saved;
+}
+
+bool SavedGameFlow::WriteGameFile()
+{
+    const QString path = g.store.GameFileName;
+    if (MaybeProblem problem = writeWholeFile(path, encodeSavedGame(snapshot()))) {
+        g.store.report(path, *problem);
+        return false;
+    }
+    return true;
+}
+
+bool SavedGameFlow::openFile(const QString &path)
+{
+    ChangeGuard guard(g);
+    QByteArray bytes;
+    SavedGame saved;
+    MaybeProblem problem = readWholeFile(path, MaxSavedGameSize, bytes);
+    if (!problem)
+        problem = decodeSavedGame(bytes, saved);
+    if (problem) {
+        g.store.report(path, *problem);
+        return false;
+    }
+
+    ++saved.SaveLoadCount;
+    // The raised counter is stored before play goes on, so an unfinished game
+    // cannot be opened again and again from the same count.
+    if (!saved.finished()) {
+        if (MaybeProblem failed = writeWholeFile(path, encodeSavedGame(saved))) {
+            const QString reason = failed->details.value(0);
+            g.store.report(path, FileProblem{Text::SavedGameNotWrittenBack, {reason}});
+            return false;
+        }
+    }
+    g.store.GameFileName = path;
+    apply(saved);
+    return true;
+}
+
+void SavedGameFlow::apply(const SavedGame &saved)
+{
+    GameState &s = g.state;
+    g.newGame.UnloadSheets();
+    s.PlayerCount = saved.PlayerCount;
+    s.NoC = saved.NoC;
+    s.NoD = saved.NoD;
+    g.newGame.SetGameKind();
+    s.NextSheetLeft = 0;
+    for (int p = 1; p <= saved.PlayerCount; ++p) {
+        const SavedGame::Player &player = saved.players[p - 1];
+        g.PlayerNames[p] = player.name;
+        g.newGame.createSheet(p);
+        SheetWindow &sheet = g.sheet(p);
+        for (int c = 0; c < saved.NoC; ++c)
+            for (int r = 0; r < SheetRows; ++r)
+                sheet.griMain.at(r, c) = player.cells[r][c];
+        sheet.lblResult2 = QString::number(player.total);
+    }
+    s.GameOver = saved.finished() ? 1 : 0;
+    s.CurrentPlayer = saved.CurrentPlayer;
+    s.SaveLoadCount = saved.SaveLoadCount;
+
+    const int maxima[4] = {135, 125, 282, 542};
+    for (int k = 0; k < 4; ++k)
+        s.SectionMaxima[k] = s.NoC * maxima[k];
+    for (int p = 1; p <= s.PlayerCount; ++p)
+        g.percent.reset(p);
+    g.menu.optionsDuelEnabled = s.PlayerCount >= 2;
+
+    setStartOfTurn();
+    RebuildAchievedPercentages(g);
+    RebuildPossiblePercentages(g);
+    g.newGame.SizeSheets();
+}
+
+void SavedGameFlow::setStartOfTurn()
+{
+    GameState &s = g.state;
+    for (int i = 0; i < MaxDice + 1; ++i) {
+        s.DiceValues[i] = 0;
+        s.KeptDice[i] = 0;
+    }
+    s.faceCounts.fill(0);
+    s.ThrowNumber = 1;
+    s.LastThrowNumber = 1;
+    s.AnnouncedRow = -1;
+    s.WriteRow = s.WriteCol = 0;
+    s.LastWriteRow = s.LastWriteCol = 0;
+    s.AddedValue = 0;
+    s.CheckMode = 0;
+    s.CheckGridWasEnabled = 0;
+
+    // Rounds played so far: player 1 has written one cell per round, and one
+    // more once the turn has moved past him.
+    const Grid &first = g.sheet(1).griMain;
+    int written = 0;
+    for (int c = 0; c < s.NoC; ++c)
+        for (int r = 0; r < SheetRows; ++r)
+            if (!isSumRow(r) && first.filled(r, c))
+                ++written;
+    s.RoundNumber = std::max(0, written - (s.CurrentPlayer > 1 ? 1 : 0));
+
+    // The dice window of the game shown before has no use for the opened one.
+    g.dice.unloadWindow();
+    if (s.GameOver == 1)
+        return;
+    g.dice.ensureLoaded();
+    g.frmDices.enabled = !g.isNetworkGame() || g.isLocalPlayer(s.CurrentPlayer);
+    if (s.NoD == 5)
+        g.frmDices.User_Dice[5].enabled = false;
+    if (g.frmDices.enabled)
+        g.requestFocus(Focus::ThrowButton);
+}

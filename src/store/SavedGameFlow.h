@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+class Game;
+struct SavedGame;
+
+// Game > Open, Save and Save As: the running game to and from a *.zrn file.
+// Every save and every open adds one to SaveLoadCount, which travels with the
+// file; at three the game no longer enters the best-score lists.
+class SavedGameFlow {
+public:
+    explicit SavedGameFlow(Game &game) : g(game) {}
+
+    static inline const QString FileFilter = QStringLiteral("Zarn Files(*.zrn)");
+
+    void mnuGameOpen_Click();
+    // With no file in use yet, the same as Save As.
+    void mnuGameSave_Click();
+    void mnuGameSaveAs_Click();
+
+    // Opens the game in `path`, the Open flow once the file was chosen. The
+    // whole file is checked first; a damaged or foreign one is reported and
+    // the game on screen stays as it was. An unfinished game is written back
+    // at once with its raised counter (and is not opened if that fails); a
+    // finished one opens for viewing only. Returns whether it was opened.
+    bool openFile(const QString &path);
+
+    // Writes the whole game to GameFileName; a failure is reported. Returns
+    // whether the file was written.
+    bool WriteGameFile();
+
+    // The game as the file stores it.
+    SavedGame snapshot() const;
+
+private:
+    void saveAs(const QString &path);
+    void apply(const SavedGame &saved);
+    void setStartOfTurn();
+
+    Game &g;
+};

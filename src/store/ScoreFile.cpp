@@ -1,0 +1,109 @@
+#include "store/ScoreFile.h"
+
+#include "rules/CellText.h"
+#include "store/Scrambling.h"
+#include "store/SheetLimits.h"
+#include "store/SingleByteText.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DateFieldSize = 20;
+constexpr qint16 ZeroMarker = qint16(~CellMask);
+
+// A number as the list writes it: one blank before a number that is not negative.
+QString withSignPosition(int value)
+{
+    return value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value);
+}
+
+QString number(int value) { return QString::number(value); }
+
+} // namespace
+
+QString ScoreFileName(int gameKind)
+{
+    return QStringLiteral("zscore%1.sco").arg(gameKind);
+}
+
+ScoreList resetScoreList(int columns, const QString &date)
+{
+    ScoreList list;
+    list.columns = columns;
+    for (int i = 0; i < ScoreList::Entries; ++i) {
+        list.ScoreNames[i] = QStringLiteral("Nobody").leftJustified(NameFieldSize);
+        list.ScoreDates[i] = date.leftJustified(DateFieldSize, u' ', true);
+    }
+    return list;
+}
+
+QString scoreDateText(const QDate &date)
+{
+    return QLocale().toString(date, QStringLiteral("MMMM dd, yyyy")).leftJustified(DateFieldSize, u' ', true);
+}
+
+QString resetDateText(const QDateTime &moment)
+{
+    return QLocale().toString(moment, QLocale::ShortFormat).leftJustified(DateFieldSize, u' ', true);
+}
+
+QByteArray encodeScoreList(const ScoreList &list)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    for (int i = 0; i < ScoreList::Entries; ++i) {
+        for (int c = 0; c < list.columns; ++c)
+            for (int r = 0; r < SheetRows; ++r)
+                out << EncodeCell(withSignPosition(list.ScoreCells[i][c][r]));
+        const QByteArray name = FlipName(nameField(list.ScoreNames[i]));
+        out.writeRawData(name.constData(), int(name.size()));
+        out << qint16(std::clamp(list.ScoreTotals[i], -32768, 32767));
+        const QByteArray date = toSingleByte(list.ScoreDates[i].leftJustified(DateFieldSize, u' ', true));
+        out.writeRawData(date.constData(), int(date.size()));
+    }
+    return bytes;
+}
+
+MaybeProblem decodeScoreList(const QByteArray &bytes, int columns, ScoreList &result)
+{
+    const int expected = scoreFileSize(columns);
+    if (bytes.size() != expected)
+        return FileProblem{Text::ScoreFileLength, {number(int(bytes.size())), number(expected)}};
+
+    QDataStream in(bytes);
+    in.setByteOrder(QDataStream::LittleEndian);
+    ScoreList list;
+    list.columns = columns;
+    for (int i = 0; i < ScoreList::Entries; ++i) {
+        for (int c = 0; c < columns; ++c) {
+            for (int r = 0; r < SheetRows; ++r) {
+                qint16 stored = 0;
+                in >> stored;
+                const int value = stored == ZeroMarker ? -1 : cellValue(DecodeCell(stored));
+                if (!rowRange(r).contains(value))
+                    return FileProblem{Text::ScoreFileCell,
+                                       {number(i + 1), number(value), number(r + 1), number(c + 1)}};
+                list.ScoreCells[i][c][r] = value;
+            }
+        }
+        QByteArray name(NameFieldSize, '\0');
+        in.readRawData(name.data(), NameFieldSize);
+        list.ScoreNames[i] = nameFromField(FlipName(name));
+        qint16 total = 0;
+        in >> total;
+        if (!totalRange(columns).contains(total))
+            return FileProblem{Text::ScoreFileTotal, {number(i + 1), number(total)}};
+        list.ScoreTotals[i] = total;
+        QByteArray date(DateFieldSize, '\0');
+        in.readRawData(date.data(), DateFieldSize);
+        list.ScoreDates[i] = fromSingleByte(date);
+    }
+    result = list;
+    return std::nullopt;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "rules/Ui.h"
+#include "store/BestScores.h"
+#include "store/BestScoresWindow.h"
+#include "store/DuelScores.h"
+#include "store/FileAccess.h"
+#include "store/SavedGameFlow.h"
+#include "store/ScoreFile.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class FileChooser;
+class Game;
+
+// Everything of a game that lives in files: saved games, the best-score lists
+// with their window, and the duel tally. It is also where a finished game
+// leaves its results (the game's ResultsRecorder once attached).
+class Store : public ResultsRecorder {
+public:
+    explicit Store(Game &game);
+    ~Store() override;
+
+    // The program's start: the best-score and duel files live in `startupDir`,
+    // and finished games are recorded there from now on.
+    void attach(const QString &startupDir);
+
+    // A file of StartupDir, joined by path: the current directory is never changed.
+    QString path(const QString &bareName) const;
+
+    // Tells the player what is wrong with the file at `path`.
+    void report(const QString &path, const FileProblem &problem);
+
+    void UpdateBestScores() override;
+    void UpdateDuelScore() override;
+
+    QString StartupDir;
+    QString GameFileName;                // the saved game in use; a new game keeps it
+    FileChooser *fileChooser = nullptr;  // the shell's open and save dialogs
+    std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    ScoreList list;                      // the list read last, by an update or the window
+
+    SavedGameFlow savedGames;
+    BestScores bestScores;
+    BestScoresWindow frmSco;
+    DuelScores duel;
+    DuelWindow frmDuel;
+
+private:
+    Game &g;
+};
