@@ -1,0 +1,119 @@
+#include "AutoPlayer.h"
+
+#include "Snapshot.h"
+#include "rules/ColumnRules.h"
+
+AutoPlayer::AutoPlayer(Game &game, quint32 seed, Options options)
+    : g(game)
+    , m_random(seed)
+    , m_options(options)
+{
+}
+
+QList<QPair<int, int>> AutoPlayer::legalCells() const
+{
+    QList<QPair<int, int>> cells;
+    const Grid &grid = g.currentSheet().griMain;
+    for (int c = 0; c < grid.Cols; ++c)
+        for (int r = 0; r < SheetRows; ++r)
+            if (IsCellWritable(grid, r, c)
+                && columnRule(grid, g.state.NoC, r, c, g.state.AnnouncedRow, g.state.ThrowNumber) == ClickOutcome::Write)
+                cells.append({r, c});
+    return cells;
+}
+
+bool AutoPlayer::writeSomewhere()
+{
+    const QList<QPair<int, int>> cells = legalCells();
+    if (cells.isEmpty())
+        return false;
+    const auto cell = cells.at(int(m_random.bounded(int(cells.size()))));
+    const int player = g.state.CurrentPlayer;
+    const QStringList before = m_options.undo ? sheetSnapshot(g, player) : QStringList();
+    if (g.state.ThrowNumber <= 2)
+        ++m_handWrites;
+    g.turn.clickCell(player, cell.first, cell.second);
+    if (m_options.undo && g.state.GameOver == 0 && g.sheet(player).cmdUndo.visible && chance(15)) {
+        g.undo.cmdUndo_Click(player);
+        ++m_undos;
+        if (onUndo)
+            onUndo(before, sheetSnapshot(g, player));
+    }
+    return true;
+}
+
+bool AutoPlayer::announceSomewhere()
+{
+    const int col = announceColumn(g.state.NoC);
+    const Grid &grid = g.currentSheet().griMain;
+    QList<int> rows;
+    for (int r = 0; r <= ZarnRow; ++r)
+        if (IsCellWritable(grid, r, col))
+            rows << r;
+    if (rows.isEmpty()) { // the announce column is complete: Assign only says so
+        g.decisions.cmdAssign_Click();
+        return g.state.AnnouncedRow == -1 && !g.frmDices.cmdAssign.enabled;
+    }
+    const int player = g.state.CurrentPlayer;
+    const QStringList before = m_options.undo ? sheetSnapshot(g, player) : QStringList();
+    g.decisions.cmdAssign_Click();
+    if (g.state.AnnouncedRow != AnnouncementArmed)
+        return true; // "You can't assign": the turn goes on
+    g.turn.clickCell(player, rows.at(int(m_random.bounded(int(rows.size())))), col);
+    ++m_announcements;
+    if (m_options.undo && chance(10)) {
+        g.undo.cmdUndo_Click(player);
+        ++m_undos;
+        if (onUndo)
+            onUndo(before, sheetSnapshot(g, player));
+    }
+    return true;
+}
+
+bool AutoPlayer::step()
+{
+    const DiceWindow &w = g.frmDices;
+    const Grid &grid = g.currentSheet().griMain;
+    if (grid.Enabled && g.state.AnnouncedRow != AnnouncementArmed)
+        return writeSomewhere();
+    if (!w.loaded || !w.enabled)
+        return false;
+
+    if (g.state.ThrowNumber == 1)
+        g.dice.cmdThrow_Click();
+    else if (m_options.announce && w.cmdAssign.enabled && chance(w.cmdThrow.enabled ? 20 : 60))
+        return announceSomewhere();
+    else if (w.cmdThrow.enabled && !chance(m_options.announce ? 25 : 10)) {
+        for (int i = 0; i < g.state.NoD; ++i)
+            if (chance(30))
+                g.dice.User_Dice_Click(i);
+        g.dice.cmdThrow_Click();
+    } else if (w.cmdWrite.enabled) {
+        g.decisions.cmdWrite_Click();
+        if (m_options.undo && g.state.AnnouncedRow < 0 && chance(10)) {
+            const QStringList before = sheetSnapshot(g, g.state.CurrentPlayer);
+            g.undo.cmdUndo_Click(g.state.CurrentPlayer);
+            ++m_undos;
+            if (onUndo)
+                onUndo(before, sheetSnapshot(g, g.state.CurrentPlayer));
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool AutoPlayer::playToEnd(int maxSteps)
+{
+    for (int i = 0; i < maxSteps && g.state.GameOver == 0; ++i) {
+        if (!step()) {
+            const DiceWindow &w = g.frmDices;
+            qWarning("stuck: player %d throw %d announced %d, dice window %s%s, throw %d assign %d write %d, grid %d, \"%s\"",
+                     g.state.CurrentPlayer, g.state.ThrowNumber, g.state.AnnouncedRow, w.loaded ? "loaded" : "gone",
+                     w.enabled ? " enabled" : "", w.cmdThrow.enabled, w.cmdAssign.enabled, w.cmdWrite.enabled,
+                     g.currentSheet().griMain.Enabled, qPrintable(w.lblTalk));
+            return false;
+        }
+    }
+    return g.state.GameOver == 1;
+}

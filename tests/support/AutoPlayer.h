@@ -1,0 +1,46 @@
+#pragma once
+
+#include "rules/Game.h"
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <functional>
+
+// Plays whole games through the same handlers a person uses: throws, keeps
+// dice, and writes into a random legal cell; if asked, it also announces,
+// writes by hand and undoes now and then.
+class AutoPlayer {
+public:
+    struct Options {
+        bool announce = false;
+        bool undo = false;
+    };
+
+    AutoPlayer(Game &game, quint32 seed, Options options);
+
+    // Plays the current game to its end (or until maxSteps decisions); false if it got stuck.
+    bool playToEnd(int maxSteps = 100000);
+
+    // Called after every undo with what the sheet looked like before the undone
+    // decision and what it looks like now.
+    std::function<void(const QStringList &before, const QStringList &after)> onUndo;
+
+    int undos() const { return m_undos; }
+    int announcements() const { return m_announcements; }
+    int handWrites() const { return m_handWrites; }
+
+private:
+    bool chance(int percent) { return int(m_random.bounded(100)) < percent; }
+    bool step();
+    bool writeSomewhere();
+    bool announceSomewhere();
+    QList<QPair<int, int>> legalCells() const;
+
+    Game &g;
+    QRandomGenerator m_random;
+    Options m_options;
+    int m_undos = 0;
+    int m_announcements = 0;
+    int m_handWrites = 0;
+};
