@@ -1,0 +1,28 @@
+#include "dice/DiceSource.h"
+#include "rules/Game.h"
+#include "shell/Pictures.h"
+#include "shell/ShellUi.h"
+#include "shell/ZarnWindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zarn"));
+    QApplication::setApplicationVersion(QStringLiteral(ZARN_VERSION));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setWindowIcon(Pictures::appIcon());
+
+    ShellUi ui;
+    RandomDiceSource dice; // seeded from the clock, once per run
+    Game game(ui, dice);
+    ZarnWindow window(game);
+    ui.setMessageSink([&window](const QString &text, const QString &title) { window.showMessage(text, title); });
+
+    window.show();
+    window.start(QDir::currentPath());
+    return app.exec();
+}

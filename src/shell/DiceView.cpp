@@ -1,0 +1,183 @@
+#include "shell/DiceView.h"
+
+#include "rules/Game.h"
+#include "shell/Pictures.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+// Positions in twips of the client area.
+constexpr int DieLefts[6] = {420, 1620, 2835, 4050, 5265, 6480};
+constexpr int DieTop = 1080, DieWidth = 1095, DieHeight = 975;
+constexpr int ButtonTop = 240, ButtonWidth = 900, ButtonHeight = 420;
+constexpr int ButtonLefts[3] = {3960, 4920, 5880};
+constexpr int DesignHeight = DieTop + DieHeight + 120;
+
+} // namespace
+
+DiceView::DiceView(Game &game, QWidget *parent)
+    : QWidget(parent)
+    , m_game(game)
+    , m_throw(new QPushButton(this))
+    , m_assign(new QPushButton(this))
+    , m_write(new QPushButton(this))
+    , m_talk(new QLabel(this))
+{
+    setObjectName(QStringLiteral("frmDices"));
+    m_throw->setObjectName(QStringLiteral("cmdThrow"));
+    m_assign->setObjectName(QStringLiteral("cmdAssign"));
+    m_write->setObjectName(QStringLiteral("cmdWrite"));
+    m_talk->setObjectName(QStringLiteral("lblTalk"));
+    m_talk->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_talk->setWordWrap(true);
+    QPalette talkPalette = m_talk->palette();
+    talkPalette.setColor(QPalette::WindowText, QColor(255, 248, 220));
+    m_talk->setPalette(talkPalette);
+    setFocusPolicy(Qt::StrongFocus);
+
+    for (int i = 0; i < 6; ++i) {
+        m_dice[i] = new DieWidget(game, i, this);
+        m_dice[i]->setObjectName(QStringLiteral("User_Dice%1").arg(i));
+        m_dice[i]->installEventFilter(this);
+    }
+    for (QPushButton *button : {m_throw, m_assign, m_write})
+        button->installEventFilter(this);
+
+    connect(m_throw, &QPushButton::clicked, this, [this] { m_game.dice.cmdThrow_Click(); });
+    connect(m_assign, &QPushButton::clicked, this, [this] { m_game.decisions.cmdAssign_Click(); });
+    connect(m_write, &QPushButton::clicked, this, [this] { m_game.decisions.cmdWrite_Click(); });
+}
+
+int DiceView::designWidth() const
+{
+    return m_game.state.NoD == 5 ? 6600 : 7700;
+}
+
+QSize DiceView::sizeHint() const
+{
+    return QSize(designWidth() / 15, DesignHeight / 15);
+}
+
+void DiceView::refresh()
+{
+    const DiceWindow &w = m_game.frmDices;
+    setWindowTitle(w.caption);
+    setEnabled(w.enabled);
+    m_throw->setText(w.cmdThrow.caption);
+    m_throw->setEnabled(w.cmdThrow.enabled);
+    m_throw->setVisible(w.cmdThrow.visible);
+    m_assign->setText(w.cmdAssign.caption);
+    m_assign->setEnabled(w.cmdAssign.enabled);
+    m_assign->setVisible(w.cmdAssign.visible);
+    m_write->setText(w.cmdWrite.caption);
+    m_write->setEnabled(w.cmdWrite.enabled);
+    m_write->setVisible(w.cmdWrite.visible);
+    m_talk->setText(w.lblTalk);
+    m_talk->setVisible(w.lblTalkVisible);
+    for (int i = 0; i < 6; ++i) {
+        // a sixth die lies outside the narrower window of a five-dice game
+        m_dice[i]->setVisible(i < m_game.state.NoD);
+        const bool clickable = w.enabled && w.User_Dice[i].enabled && w.User_Dice[i].visible;
+        m_dice[i]->setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        m_dice[i]->update();
+    }
+    layoutControls();
+    update();
+}
+
+void DiceView::layoutControls()
+{
+    const qreal s = qMax(0.02, qMin(width() / qreal(designWidth()), height() / qreal(DesignHeight)));
+    auto place = [s](QWidget *widget, int left, int top, int w, int h) {
+        widget->setGeometry(QRectF(left * s, top * s, w * s, h * s).toRect());
+    };
+    QFont buttonFont = font();
+    buttonFont.setPixelSize(qMax(7, qRound(180 * s)));
+    buttonFont.setBold(true);
+    QPushButton *buttons[3] = {m_throw, m_assign, m_write};
+    for (int i = 0; i < 3; ++i) {
+        buttons[i]->setFont(buttonFont);
+        place(buttons[i], ButtonLefts[i], ButtonTop, ButtonWidth, ButtonHeight);
+    }
+    QFont talkFont = font();
+    talkFont.setPixelSize(qMax(7, qRound(210 * s)));
+    talkFont.setBold(true);
+    m_talk->setFont(talkFont);
+    place(m_talk, 420, 150, 3450, 600);
+    for (int i = 0; i < 6; ++i)
+        place(m_dice[i], DieLefts[i], DieTop, DieWidth, DieHeight);
+}
+
+void DiceView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void DiceView::paintEvent(QPaintEvent *)
+{
+    // a felt-covered dice table
+    QPainter painter(this);
+    QRadialGradient felt(rect().center(), qMax(width(), height()) * 0.75);
+    const bool on = isEnabled();
+    felt.setColorAt(0, on ? QColor(30, 122, 72) : QColor(74, 104, 88));
+    felt.setColorAt(1, on ? QColor(14, 78, 44) : QColor(52, 76, 62));
+    painter.fillRect(rect(), felt);
+}
+
+bool DiceView::previewKey(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        emit helpRequested(HelpContext);
+        return true;
+    }
+    const QString text = event->text();
+    if (text.size() == 1 && text.at(0).isDigit()) {
+        m_game.dice.Form_KeyPress(text.at(0).unicode());
+        return true;
+    }
+    return false;
+}
+
+bool DiceView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && previewKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void DiceView::keyPressEvent(QKeyEvent *event)
+{
+    if (!previewKey(event))
+        QWidget::keyPressEvent(event);
+}
+
+DieWidget::DieWidget(Game &game, int index, QWidget *parent)
+    : QWidget(parent)
+    , m_game(game)
+    , m_index(index)
+{
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void DieWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const DieImage &die = m_game.frmDices.User_Dice[m_index];
+    const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
+    if (!die.visible || die.face < 1)
+        Pictures::paintDieSlot(painter, area);
+    else
+        Pictures::paintDie(painter, area, die.face, die.borderStyle == 1, die.enabled && isEnabled());
+}
+
+void DieWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_game.dice.User_Dice_Click(m_index);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QWidget>
+
+class Game;
+class QLabel;
+class QPushButton;
+class DieWidget;
+
+// The dice window frmDices: the dice of the current throw, Throw!, Assign and
+// Write, and the message line. Digit keys keep dice whichever control has the
+// keyboard, as the window previews every key.
+class DiceView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DiceView(Game &game, QWidget *parent = nullptr);
+
+    static constexpr int HelpContext = 18;
+
+    void refresh();
+
+    QPushButton *cmdThrow() const { return m_throw; }
+    QPushButton *cmdAssign() const { return m_assign; }
+    QPushButton *cmdWrite() const { return m_write; }
+    QLabel *lblTalk() const { return m_talk; }
+    DieWidget *die(int index) const { return m_dice[index]; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void helpRequested(int context);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    bool previewKey(QKeyEvent *event);
+    void layoutControls();
+    int designWidth() const;
+
+    Game &m_game;
+    QPushButton *m_throw;
+    QPushButton *m_assign;
+    QPushButton *m_write;
+    QLabel *m_talk;
+    DieWidget *m_dice[6];
+};
+
+// One die picture User_Dice(i): shows the face, the keeping frame, and keeps
+// or releases the die when clicked.
+class DieWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    DieWidget(Game &game, int index, QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    Game &m_game;
+    int m_index;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The help viewer: shows the program's own help file at its contents or at the
+// topic of a context number. Without a help file nothing happens, silently.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit HelpWindow(QWidget *parent = nullptr);
+
+    // The help file next to the program.
+    static QString defaultHelpFile();
+    void setHelpFile(const QString &path) { m_file = path; }
+    QString helpFile() const { return m_file; }
+
+    // Both answer false, and show nothing, when the file is missing.
+    bool showContents();
+    bool showTopic(int context);
+
+    QTextBrowser *browser() const { return m_browser; }
+
+private:
+    bool open(const QString &anchor);
+
+    QTextBrowser *m_browser;
+    QString m_file;
+};

@@ -1,0 +1,163 @@
+#include "shell/ScoreWindows.h"
+
+#include "rules/Game.h"
+
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace {
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(left / 15, top / 15, width / 15, height / 15);
+}
+
+// Replaces the lines of a list only when they changed, so the selection stays.
+void setLines(QListWidget *list, const QStringList &lines)
+{
+    QStringList current;
+    for (int i = 0; i < list->count(); ++i)
+        current << list->item(i)->text();
+    if (current == lines)
+        return;
+    const QSignalBlocker blocker(list);
+    list->clear();
+    list->addItems(lines);
+}
+
+QFont listFont(int pixelSize)
+{
+    // a fixed pitch keeps the totals of the lines one under the other
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+BestScoresView::BestScoresView(Game &game, QWidget *parent)
+    : QWidget(parent)
+    , m_game(game)
+    , m_header(new QLabel(this))
+    , m_list(new QListWidget(this))
+    , m_close(new QPushButton(this))
+    , m_show(new QPushButton(this))
+    , m_reset(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("frmSco"));
+    m_header->setObjectName(QStringLiteral("lblHeader"));
+    m_list->setObjectName(QStringLiteral("lstScores"));
+    m_close->setObjectName(QStringLiteral("cmdClose"));
+    m_show->setObjectName(QStringLiteral("cmdShow"));
+    m_reset->setObjectName(QStringLiteral("cmdReset"));
+    QFont headerFont = m_header->font();
+    headerFont.setBold(true);
+    m_header->setFont(headerFont);
+    m_list->setFont(listFont(12));
+    m_list->setUniformItemSizes(true);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    connect(m_list, &QListWidget::currentRowChanged, this,
+            [this](int row) { m_game.store.frmSco.lstScores_Click(row); });
+    connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        m_game.store.frmSco.lstScores_Click(m_list->row(item));
+        m_game.store.frmSco.lstScores_DblClick();
+    });
+    connect(m_show, &QPushButton::clicked, this, [this] { m_game.store.frmSco.cmdShow_Click(); });
+    connect(m_reset, &QPushButton::clicked, this, [this] { m_game.store.frmSco.cmdReset_Click(); });
+    connect(m_close, &QPushButton::clicked, this, [this] { m_game.store.frmSco.cmdClose_Click(); });
+    layoutControls();
+}
+
+void BestScoresView::layoutControls()
+{
+    m_header->setGeometry(twips(240, 135, 3800, 255));
+    m_list->setGeometry(twips(120, 480, 3945, 2040));
+    m_close->setGeometry(twips(270, 2760, 1095, 375));
+    m_show->setGeometry(twips(1620, 2760, 1095, 375));
+    m_reset->setGeometry(twips(2970, 2760, 1005, 375));
+}
+
+void BestScoresView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutControls();
+}
+
+void BestScoresView::paintEvent(QPaintEvent *)
+{
+    // Shape1: a darker plate behind the list, lower and further right
+    QPainter painter(this);
+    painter.fillRect(twips(240, 720, 3975, 1935).adjusted(0, 0, 0, 16), QColor(110, 110, 120));
+}
+
+void BestScoresView::refresh()
+{
+    const BestScoresWindow &w = m_game.store.frmSco;
+    setWindowTitle(w.caption);
+    m_header->setText(w.lblHeader);
+    setLines(m_list, w.lstScores);
+    if (m_list->currentRow() != w.ListIndex) {
+        const QSignalBlocker blocker(m_list);
+        m_list->setCurrentRow(w.ListIndex);
+    }
+    m_close->setText(w.cmdClose.caption);
+    m_show->setText(w.cmdShow.caption);
+    m_reset->setText(w.cmdReset.caption);
+}
+
+void BestScoresView::closeEvent(QCloseEvent *event)
+{
+    // the main window removes this window once the list is unloaded
+    event->ignore();
+    m_game.store.frmSco.cmdClose_Click();
+}
+
+DuelScoresView::DuelScoresView(Game &game, QWidget *parent)
+    : QWidget(parent)
+    , m_game(game)
+    , m_list(new QListWidget(this))
+    , m_ok(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("frmDuel"));
+    m_list->setObjectName(QStringLiteral("lstDuel"));
+    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_list->setFont(listFont(13));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_ok, 0, Qt::AlignHCenter);
+    m_ok->setMinimumWidth(90);
+    connect(m_ok, &QPushButton::clicked, this, [this] { m_game.store.frmDuel.Command1_Click(); });
+}
+
+void DuelScoresView::refresh()
+{
+    const DuelWindow &w = m_game.store.frmDuel;
+    setWindowTitle(w.caption);
+    setLines(m_list, w.lstDuel);
+    m_ok->setText(w.Command1.caption);
+}
+
+void DuelScoresView::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    m_game.store.frmDuel.Command1_Click();
+}
+
+void DuelScoresView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        emit helpRequested(HelpContext);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QWidget>
+
+class Game;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// The best-scores window frmSco: one variant's ten best games, a line opened
+// as a sheet for viewing, and the reset of the list.
+class BestScoresView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit BestScoresView(Game &game, QWidget *parent = nullptr);
+
+    void refresh();
+    QListWidget *lstScores() const { return m_list; }
+    QPushButton *cmdShow() const { return m_show; }
+    QPushButton *cmdReset() const { return m_reset; }
+    QPushButton *cmdClose() const { return m_close; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void layoutControls();
+
+    Game &m_game;
+    QLabel *m_header;
+    QListWidget *m_list;
+    QPushButton *m_close;
+    QPushButton *m_show;
+    QPushButton *m_reset;
+};
+
+// The duel-scores window frmDuel: one line of wins per group of players.
+class DuelScoresView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit DuelScoresView(Game &game, QWidget *parent = nullptr);
+
+    static constexpr int HelpContext = 20;
+
+    void refresh();
+    QListWidget *lstDuel() const { return m_list; }
+
+signals:
+    void helpRequested(int context);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Game &m_game;
+    QListWidget *m_list;
+    QPushButton *m_ok;
+};

@@ -1,0 +1,78 @@
+#include "shell/SheetPrinter.h"
+
+#include "rules/Game.h"
+#include "shell/SheetView.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+
+QString SheetPrinter::pdfFolder() const
+{
+    if (!m_pdfFolder.isEmpty())
+        return m_pdfFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+void SheetPrinter::renderOnWhite(SheetView &view, QPaintDevice &device)
+{
+    const QColor background = view.paperColor();
+    view.setPaperColor(Qt::white);
+    view.setPercentLabelColor(Qt::white);
+
+    QPainter painter(&device);
+    painter.fillRect(QRect(0, 0, device.width(), device.height()), Qt::white);
+    // the sheet takes most of the page width, as large as it stands on screen times the page's scale
+    const qreal factor = qMin(device.width() * 0.8 / view.width(), device.height() * 0.8 / view.height());
+    painter.translate(device.width() * 0.1, device.width() * 0.1);
+    painter.scale(factor, factor);
+    view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.end();
+
+    // the labels take the sheet's colour, then the sheet its own again
+    view.setPercentLabelColor(background);
+    view.setPaperColor(background);
+}
+
+bool SheetPrinter::printToPdf(SheetView &view, const QString &path)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setResolution(300);
+    writer.setTitle(view.windowTitle().trimmed());
+    writer.setCreator(QStringLiteral("Zarn"));
+    renderOnWhite(view, writer);
+    return QFileInfo(path).size() > 0;
+}
+
+QString SheetPrinter::PrintSheet(QWidget *activeWindow)
+{
+    auto *sub = qobject_cast<QMdiSubWindow *>(activeWindow);
+    auto *view = qobject_cast<SheetView *>(sub ? sub->widget() : activeWindow);
+    if (!view || !view->model())
+        return QString();
+
+    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
+    if (!printerInfo.isNull()) {
+        QPrinter printer(printerInfo, QPrinter::HighResolution);
+        printer.setDocName(view->windowTitle().trimmed());
+        renderOnWhite(*view, printer);
+        return QString();
+    }
+
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+    const QString path = QDir(pdfFolder()).filePath(QStringLiteral("Zarn sheet %1 %2.pdf").arg(view->player()).arg(stamp));
+    if (!printToPdf(*view, path))
+        return QString();
+    const bool english = m_game.menu.english;
+    m_game.ui.message(english ? QStringLiteral("There is no printer. The sheet was saved as\n%1").arg(path)
+                              : QStringLiteral("Nema stampaca. List je sacuvan kao\n%1").arg(path),
+                      english ? QStringLiteral("Print") : QStringLiteral("Stampa"));
+    return path;
+}

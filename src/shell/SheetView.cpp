@@ -1,0 +1,408 @@
+#include "shell/SheetView.h"
+
+#include "rules/CellText.h"
+#include "rules/Game.h"
+#include "shell/Pictures.h"
+#include "shell/SheetLook.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+using namespace SheetLook;
+
+QString SheetLook::rowLabel(int row)
+{
+    static const QString labels[SheetRows] = {
+        QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("\u03A3"), QStringLiteral("+"),
+        QStringLiteral("-"), QStringLiteral("\u0394"), QStringLiteral("K"), QStringLiteral("F"),
+        QStringLiteral("P"), QStringLiteral("Z"), QStringLiteral("\u03A32"), QStringLiteral("COL"),
+    };
+    return row >= 0 && row < SheetRows ? labels[row] : QString();
+}
+
+SheetView::SheetView(Game &game, QWidget *parent)
+    : QWidget(parent)
+    , m_game(game)
+    , m_check(new QPushButton(this))
+    , m_undo(new QPushButton(this))
+    , m_paper(paper())
+    , m_percentBack(paper())
+{
+    setObjectName(QStringLiteral("SheetView"));
+    m_check->setObjectName(QStringLiteral("cmdCheck"));
+    m_undo->setObjectName(QStringLiteral("cmdUndo"));
+    // the buttons must not take the keyboard from the grid
+    m_check->setFocusPolicy(Qt::NoFocus);
+    m_undo->setFocusPolicy(Qt::NoFocus);
+    m_check->hide();
+    m_undo->hide();
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+
+    connect(m_check, &QPushButton::clicked, this, [this] {
+        if (m_player > 0)
+            m_game.turn.cmdCheck_Click();
+    });
+    connect(m_undo, &QPushButton::clicked, this, [this] {
+        if (m_player > 0)
+            m_game.undo.cmdUndo_Click(m_player);
+    });
+}
+
+void SheetView::setModel(SheetWindow *sheet, int player)
+{
+    m_sheet = sheet;
+    m_player = player;
+    refresh();
+}
+
+void SheetView::refresh()
+{
+    if (!m_sheet)
+        return;
+    m_check->setText(m_sheet->cmdCheck.caption);
+    m_check->setVisible(m_sheet->cmdCheck.visible && !m_sheet->readOnly);
+    m_check->setEnabled(m_sheet->cmdCheck.enabled);
+    m_undo->setText(m_sheet->cmdUndo.caption);
+    m_undo->setVisible(m_sheet->cmdUndo.visible && !m_sheet->readOnly);
+    m_undo->setEnabled(m_sheet->cmdUndo.enabled);
+    setEnabled(m_sheet->enabled);
+    setWindowTitle(m_sheet->caption);
+    if (!acceptsClicks())
+        m_hover = {-1, -1};
+    layoutButtons();
+    update();
+}
+
+void SheetView::setPaperColor(const QColor &color)
+{
+    m_paper = color;
+    update();
+}
+
+void SheetView::setPercentLabelColor(const QColor &color)
+{
+    m_percentBack = color;
+    update();
+}
+
+QSize SheetView::sizeHint() const
+{
+    const int columns = m_sheet ? m_sheet->columns() : 4;
+    const auto kind = m_sheet ? m_sheet->kind() : SheetWindow::Kind::Form1;
+    return QSize(designWidth(kind, columns, m_game.state.PercentShown == 1) / 15, DesignHeight / 15);
+}
+
+qreal SheetView::scale() const
+{
+    if (!m_sheet)
+        return 1.0 / 15;
+    const int w = designWidth(m_sheet->kind(), m_sheet->columns(), m_game.state.PercentShown == 1);
+    return qMax(0.02, qMin(width() / qreal(w), height() / qreal(DesignHeight)));
+}
+
+QRectF SheetView::toView(const QRect &design) const
+{
+    const qreal s = scale();
+    return QRectF(design.x() * s, design.y() * s, design.width() * s, design.height() * s);
+}
+
+QFont SheetView::scaledFont(int twips, bool bold) const
+{
+    QFont f = font();
+    f.setPixelSize(qMax(6, qRound(twips * scale())));
+    f.setBold(bold);
+    return f;
+}
+
+QRect SheetView::cellGeometry(int row, int col) const
+{
+    return toView(cellRect(row, col)).toAlignedRect();
+}
+
+QPoint SheetView::cellAt(const QPoint &pos) const
+{
+    if (!m_sheet)
+        return {-1, -1};
+    for (int c = 0; c < m_sheet->columns(); ++c)
+        for (int r = 0; r < SheetRows; ++r)
+            if (toView(cellRect(r, c)).contains(pos))
+                return {c, r};
+    return {-1, -1};
+}
+
+bool SheetView::acceptsClicks() const
+{
+    return m_sheet && m_player > 0 && !m_sheet->readOnly && m_sheet->enabled && m_sheet->griMain.Enabled;
+}
+
+void SheetView::layoutButtons()
+{
+    const QFont f = scaledFont(165);
+    m_check->setFont(f);
+    m_undo->setFont(f);
+    m_check->setGeometry(toView(QRect(GridLeft, FooterTop, 660, FooterHeight)).toRect());
+    m_undo->setGeometry(toView(QRect(GridLeft + 720, FooterTop, 660, FooterHeight)).toRect());
+}
+
+void SheetView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutButtons();
+}
+
+void SheetView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_paper);
+    if (!m_sheet)
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    paintHeaders(painter);
+    paintGrid(painter);
+    paintFooter(painter);
+    if (m_game.state.PercentShown == 1)
+        paintPercentages(painter);
+}
+
+void SheetView::paintHeaders(QPainter &painter)
+{
+    const int columns = m_sheet->columns();
+    const QColor color = isEnabled() ? ink() : QColor(140, 140, 140);
+    for (int c = 0; c < columns; ++c) {
+        const ColumnKind kind = columnKind(columns, c);
+        const QRect header = headerRect(c);
+        if (kind == ColumnKind::Announce || kind == ColumnKind::Hand) {
+            painter.setPen(color);
+            painter.setFont(scaledFont(150, true));
+            painter.drawText(toView(header), Qt::AlignCenter,
+                             kind == ColumnKind::Announce ? m_sheet->lblAssign : m_sheet->lblHand);
+        } else {
+            // the arrow pictures keep their tall shape: 150 x 195, drawn a little larger
+            QRect picture(0, 0, 180, 225);
+            picture.moveCenter(header.center());
+            Pictures::paintColumnArrows(painter, toView(picture), kind, color);
+        }
+    }
+}
+
+void SheetView::paintGrid(QPainter &painter)
+{
+    const Grid &grid = m_sheet->griMain;
+    const int columns = m_sheet->columns();
+    const bool preview = m_sheet->tmrCheckEnabled && m_player == m_game.state.CurrentPlayer;
+    const QFont cellFont = scaledFont(160);
+    const QFont sumFont = scaledFont(160, true);
+    const QFont labelFont = scaledFont(170, true);
+
+    for (int r = 0; r < SheetRows; ++r) {
+        const bool sum = isSumRow(r);
+        const QRectF label = toView(rowLabelRect(r));
+        painter.setFont(r == ColumnTotal ? scaledFont(135, true) : labelFont);
+        painter.setPen(sum ? sumInk() : ink());
+        painter.drawText(label, Qt::AlignCenter, rowLabel(r));
+
+        for (int c = 0; c < columns; ++c) {
+            const QRectF cell = toView(cellRect(r, c));
+            QString text;
+            if (sum) {
+                // the sum grids lie over these rows and show their mirror
+                const int k = r == UpperSum ? 0 : r == Difference ? 1 : r == LowerSum ? 2 : 3;
+                painter.fillRect(cell, sumFill());
+                text = m_sheet->griSum[k][c];
+                painter.setFont(sumFont);
+                painter.setPen(sumInk());
+            } else {
+                const bool hover = m_hover == QPoint(c, r) && acceptsClicks();
+                painter.fillRect(cell, hover ? QColor(222, 236, 252) : QColor(Qt::white));
+                text = grid.at(r, c);
+                painter.setFont(cellFont);
+                if (text == AnnouncedText) {
+                    painter.setFont(sumFont);
+                    painter.setPen(announced());
+                } else if (text == CrossedText) {
+                    painter.setPen(crossed());
+                } else {
+                    painter.setPen(ink());
+                }
+            }
+            if (preview && c == m_game.state.WriteCol && (r == m_game.state.WriteRow || r == UpperSum)) {
+                QFont f = sum ? sumFont : cellFont;
+                f.setItalic(true);
+                painter.setFont(f);
+                painter.setPen(SheetLook::preview());
+            }
+            painter.drawText(cell, Qt::AlignCenter, text.trimmed());
+        }
+    }
+
+    // lines between the cells, a firmer line under each section
+    const QRectF whole = toView(QRect(GridLeft, GridTop, columns * ColumnWidth, SheetRows * RowHeight));
+    const qreal s = scale();
+    painter.setPen(QPen(gridLine(), 1));
+    for (int r = 1; r < SheetRows; ++r) {
+        const qreal y = whole.top() + r * RowHeight * s;
+        const bool section = r == UpperSum || r == UpperSum + 1 || r == Difference || r == Difference + 1
+            || r == LowerSum || r == ColumnTotal;
+        painter.setPen(QPen(section ? QColor(120, 112, 92) : gridLine(), section ? 1.4 : 1));
+        painter.drawLine(QPointF(whole.left(), y), QPointF(whole.right(), y));
+    }
+    painter.setPen(QPen(gridLine(), 1));
+    for (int c = 1; c < columns; ++c) {
+        const qreal x = whole.left() + c * ColumnWidth * s;
+        painter.drawLine(QPointF(x, whole.top()), QPointF(x, whole.bottom()));
+    }
+
+    // an enabled grid is framed: this is where the player clicks now
+    if (grid.Enabled && !m_sheet->readOnly) {
+        painter.setPen(QPen(active(), qMax(2.0, 30 * s)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(whole.adjusted(-1, -1, 1, 1));
+        if (hasFocus() && grid.Row >= 0 && grid.Row < SheetRows && grid.Col >= 0 && grid.Col < columns
+            && !isSumRow(grid.Row)) {
+            painter.setPen(QPen(active(), qMax(1.5, 20 * s), Qt::DotLine));
+            painter.drawRect(toView(cellRect(grid.Row, grid.Col)).adjusted(2, 2, -2, -2));
+        }
+    } else {
+        painter.setPen(QPen(QColor(120, 112, 92), 1.2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(whole);
+    }
+}
+
+void SheetView::paintFooter(QPainter &painter)
+{
+    const int right = gridRight(m_sheet->columns());
+    painter.setPen(ink());
+    if (m_sheet->lblDateVisible) {
+        painter.setFont(scaledFont(140));
+        painter.drawText(toView(QRect(LabelLeft, FooterTop, 1800, FooterHeight)), Qt::AlignLeft | Qt::AlignVCenter,
+                         m_sheet->lblDate);
+    }
+    if (m_sheet->kind() == SheetWindow::Kind::Form2) {
+        painter.setFont(scaledFont(170));
+        painter.drawText(toView(QRect(GridLeft + 1500, FooterTop, 1000, FooterHeight)),
+                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Result : "));
+        painter.setFont(scaledFont(210, true));
+        painter.drawText(toView(QRect(GridLeft + 2500, FooterTop, right - GridLeft - 2500, FooterHeight)),
+                         Qt::AlignRight | Qt::AlignVCenter, m_sheet->lblResult2);
+    } else {
+        painter.setFont(scaledFont(210, true));
+        painter.drawText(toView(QRect(GridLeft + 1440, FooterTop, right - GridLeft - 1440, FooterHeight)),
+                         Qt::AlignRight | Qt::AlignVCenter, m_sheet->lblResult2);
+    }
+}
+
+void SheetView::paintPercentages(QPainter &painter)
+{
+    const auto kind = m_sheet->kind();
+    for (int k = 0; k < 4; ++k) {
+        const QRectF achieved = toView(percentRect(kind, k));
+        const QRectF possible = toView(possPercentRect(kind, k));
+        painter.fillRect(achieved, m_percentBack);
+        painter.fillRect(possible, m_percentBack);
+        painter.setFont(scaledFont(150, true));
+        painter.setPen(sumInk());
+        painter.drawText(achieved.adjusted(4 * scale() * 15, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         m_sheet->lblPercent[k]);
+        painter.setFont(scaledFont(140));
+        painter.setPen(QColor(96, 96, 96));
+        painter.drawText(possible.adjusted(4 * scale() * 15, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         m_sheet->lblPossPercent[k]);
+    }
+}
+
+void SheetView::mousePressEvent(QMouseEvent *event)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (event->button() != Qt::LeftButton || !acceptsClicks())
+        return;
+    const QPoint cell = cellAt(event->position().toPoint());
+    // the sum rows lie under their own grids and take no clicks
+    if (cell.y() < 0 || isSumRow(cell.y()))
+        return;
+    m_game.turn.clickCell(m_player, cell.y(), cell.x());
+}
+
+void SheetView::mouseMoveEvent(QMouseEvent *event)
+{
+    QPoint cell = cellAt(event->position().toPoint());
+    if (cell.y() >= 0 && isSumRow(cell.y()))
+        cell = {-1, -1};
+    if (cell != m_hover) {
+        m_hover = cell;
+        if (acceptsClicks())
+            update();
+    }
+}
+
+void SheetView::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    m_hover = {-1, -1};
+    update();
+}
+
+void SheetView::moveCursor(int rowStep, int colStep)
+{
+    Grid &grid = m_sheet->griMain;
+    int row = grid.Row;
+    int col = qBound(0, grid.Col + colStep, m_sheet->columns() - 1);
+    if (rowStep != 0) {
+        do {
+            row += rowStep;
+        } while (row >= 0 && row < SheetRows && isSumRow(row));
+        if (row < 0 || row >= SheetRows)
+            row = grid.Row;
+    }
+    // the cursor never rests on a sum row
+    while (isSumRow(row) && row > 0)
+        --row;
+    grid.Row = row;
+    grid.Col = col;
+    update();
+}
+
+void SheetView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_player > 0 && m_sheet && !m_sheet->readOnly)
+            m_game.turn.sheetKeyPress(m_player, 13);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        if (acceptsClicks()) {
+            moveCursor(event->key() == Qt::Key_Up ? -1 : event->key() == Qt::Key_Down ? 1 : 0,
+                       event->key() == Qt::Key_Left ? -1 : event->key() == Qt::Key_Right ? 1 : 0);
+            return;
+        }
+        break;
+    case Qt::Key_F1:
+        emit helpRequested(HelpContext);
+        return;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void SheetView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SheetView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}

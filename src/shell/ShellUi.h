@@ -1,0 +1,20 @@
+#pragma once
+
+#include "rules/Ui.h"
+
+#include <functional>
+
+// The desktop's answer to the game's requests: a real beep, and message boxes
+// shown by the main window once the current action has finished.
+class ShellUi : public Ui {
+public:
+    using MessageSink = std::function<void(const QString &text, const QString &title)>;
+
+    void setMessageSink(MessageSink sink) { m_sink = std::move(sink); }
+
+    void beep() override;
+    void message(const QString &text, const QString &title) override;
+
+private:
+    MessageSink m_sink;
+};

@@ -1,0 +1,539 @@
+#include "shell/ZarnWindow.h"
+
+#include "rules/Game.h"
+#include "shell/AboutWindow.h"
+#include "shell/DiceView.h"
+#include "shell/GameFileDialogs.h"
+#include "shell/HelpWindow.h"
+#include "shell/NamesDialogView.h"
+#include "shell/OptionsDialogView.h"
+#include "shell/Pictures.h"
+#include "shell/SheetPrinter.h"
+#include "shell/ScoreWindows.h"
+#include "shell/SheetView.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+// Room for the sheets and the dice window below them in a one-player game.
+constexpr int SingleWindowHeightTwips = 7800;
+
+} // namespace
+
+ZarnWindow::ZarnWindow(Game &game, QWidget *parent)
+    : QMainWindow(parent)
+    , m_game(game)
+    , m_menu(game)
+    , m_mdi(new QMdiArea(this))
+    , m_options(new OptionsDialogView(game, this))
+    , m_names(new NamesDialogView(game, this))
+    , m_help(new HelpWindow(nullptr))
+    , m_about(new AboutWindow(nullptr))
+    , m_printer(new SheetPrinter(game))
+    , m_fileDialogs(new GameFileDialogs(this))
+{
+    setObjectName(QStringLiteral("Zarn"));
+    setWindowTitle(QStringLiteral("Zarn"));
+    setWindowIcon(Pictures::appIcon());
+    m_mdi->setObjectName(QStringLiteral("mdiArea"));
+    m_mdi->setBackground(QColor(44, 56, 68));
+    setCentralWidget(m_mdi);
+    buildMenus();
+    refreshMenus();
+
+    m_game.store.fileChooser = m_fileDialogs;
+    connect(&m_game, &Game::changed, this, &ZarnWindow::refresh);
+    connect(m_options, &OptionsDialogView::helpRequested, this, &ZarnWindow::showHelp);
+}
+
+ZarnWindow::~ZarnWindow()
+{
+    for (SheetChild &child : m_sheets)
+        if (child.view)
+            child.view->setModel(nullptr, 0);
+    delete m_help;
+    delete m_about;
+    delete m_printer;
+    if (m_game.store.fileChooser == m_fileDialogs)
+        m_game.store.fileChooser = nullptr;
+    delete m_fileDialogs;
+}
+
+void ZarnWindow::start(const QString &startupDir)
+{
+    m_game.store.attach(startupDir);
+    m_game.newGame.startProgram();
+}
+
+QRect ZarnWindow::twipsToPixels(int left, int top, int width, int height)
+{
+    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
+}
+
+// --- menus
+
+void ZarnWindow::buildMenus()
+{
+    for (int e = 0; e < MainMenu::EntryCount; ++e) {
+        const auto entry = MainMenu::Entry(e);
+        const MainMenu::Item &item = MainMenu::item(entry);
+        QMenu *parentMenu = item.level > 1 ? m_menus[MainMenu::parent(entry)] : nullptr;
+        if (MainMenu::hasChildren(entry) || item.level == 1) {
+            QMenu *menu = parentMenu ? parentMenu->addMenu(QString()) : menuBar()->addMenu(QString());
+            menu->setObjectName(QString::fromLatin1(item.name));
+            menu->menuAction()->setObjectName(QString::fromLatin1(item.name));
+            menu->installEventFilter(this);
+            m_menus[e] = menu;
+            m_actions[e] = menu->menuAction();
+            continue;
+        }
+        QAction *action = item.separator ? parentMenu->addSeparator() : parentMenu->addAction(QString());
+        action->setObjectName(QString::fromLatin1(item.name));
+        if (*item.shortcut)
+            action->setShortcut(QKeySequence::fromString(QString::fromLatin1(item.shortcut), QKeySequence::PortableText));
+        action->setCheckable(item.checkable);
+        if (!item.separator)
+            connect(action, &QAction::triggered, this, [this, entry] { onMenu(entry); });
+        m_actions[e] = action;
+    }
+    connect(m_menus[MainMenu::mnuWindow], &QMenu::aboutToShow, this, &ZarnWindow::fillWindowMenu);
+}
+
+void ZarnWindow::refreshMenus()
+{
+    for (int e = 0; e < MainMenu::EntryCount; ++e) {
+        const auto entry = MainMenu::Entry(e);
+        QAction *action = m_actions[e];
+        if (!MainMenu::item(entry).separator) {
+            if (m_menus[e])
+                m_menus[e]->setTitle(m_menu.caption(entry));
+            else
+                action->setText(m_menu.caption(entry));
+        }
+        action->setVisible(m_menu.visible(entry));
+        action->setEnabled(m_menu.enabled(entry));
+        if (action->isCheckable())
+            action->setChecked(m_menu.checked(entry));
+    }
+}
+
+void ZarnWindow::fillWindowMenu()
+{
+    QMenu *menu = m_menus[MainMenu::mnuWindow];
+    menu->clear();
+    int number = 1;
+    for (QMdiSubWindow *sub : m_mdi->subWindowList()) {
+        if (!sub->isVisible())
+            continue;
+        const QString title = sub->windowTitle().trimmed();
+        QAction *action = menu->addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                                      : QStringLiteral("%1 %2").arg(number).arg(title));
+        ++number;
+        action->setCheckable(true);
+        action->setChecked(sub == m_mdi->activeSubWindow());
+        connect(action, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+            if (sub)
+                m_mdi->setActiveSubWindow(sub);
+        });
+    }
+}
+
+void ZarnWindow::onMenu(MainMenu::Entry entry)
+{
+    switch (entry) {
+    case MainMenu::mnuGameNew: m_menu.mnuGameNew_Click(); break;
+    case MainMenu::mnuGameOpen: m_game.store.savedGames.mnuGameOpen_Click(); break;
+    case MainMenu::mnuGameSave: m_game.store.savedGames.mnuGameSave_Click(); break;
+    case MainMenu::mnuGameSaveAs: m_game.store.savedGames.mnuGameSaveAs_Click(); break;
+    case MainMenu::mnuDuelScores: m_menu.mnuDuelScores_Click(); break;
+    case MainMenu::mnuGamePrint: m_printer->PrintSheet(m_mdi->activeSubWindow()); break;
+    case MainMenu::mnuGive: giveUp(); break;
+    case MainMenu::mnuOptions: m_menu.mnuOptions_Click(); break;
+    case MainMenu::mnuEnglish: m_menu.mnuEnglish_Click(); break;
+    case MainMenu::mnuSerbian: m_menu.mnuSerbian_Click(); break;
+    case MainMenu::mnuGameExit: close(); break;
+    case MainMenu::mnuBestScores1: m_menu.mnuBestScores_Click(1); break;
+    case MainMenu::mnuBestScores2: m_menu.mnuBestScores_Click(2); break;
+    case MainMenu::mnuBestScores3: m_menu.mnuBestScores_Click(3); break;
+    case MainMenu::mnuPercentage: m_menu.mnuPercentage_Click(); break;
+    case MainMenu::mnuOptionsDuel: m_menu.mnuOptionsDuel_Click(); break;
+    case MainMenu::mnuOptionsStatistics: m_menu.mnuOptionsStatistics_Click(); break;
+    case MainMenu::mnuHelpContents: showHelp(0); break;
+    case MainMenu::mnuHelpAbout: m_about->showAbout(); break;
+    default: break;
+    }
+    // a click on an already checked language changes nothing, but Qt has toggled the mark
+    refreshMenus();
+}
+
+void ZarnWindow::giveUp()
+{
+    auto *box = new QMessageBox(QMessageBox::Question, m_menu.giveUpTitle(), m_menu.giveUpQuestion(),
+                                QMessageBox::Ok | QMessageBox::Cancel, this);
+    box->setObjectName(QStringLiteral("GiveUpBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    connect(box, &QMessageBox::finished, this, [this, box](int) {
+        m_menu.GiveUp(box->clickedButton() == box->button(QMessageBox::Ok));
+    });
+    box->open();
+}
+
+bool ZarnWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // F1 in an open menu shows the help topic of its menu
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_F1) {
+        if (auto *menu = qobject_cast<QMenu *>(watched)) {
+            for (int e = 0; e < MainMenu::EntryCount; ++e) {
+                if (m_menus[e] != menu)
+                    continue;
+                auto entry = MainMenu::Entry(e);
+                while (MainMenu::item(entry).level > 1)
+                    entry = MainMenu::parent(entry);
+                if (const int context = MainMenu::item(entry).helpContext) {
+                    menu->close();
+                    showHelp(context);
+                    return true;
+                }
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- children
+
+QMdiSubWindow *ZarnWindow::addChild(QWidget *widget, bool closable)
+{
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowMinMaxButtonsHint;
+    if (closable)
+        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    QMdiSubWindow *sub = m_mdi->addSubWindow(widget, flags);
+    sub->setWindowIcon(Pictures::appIcon());
+    sub->show();
+    return sub;
+}
+
+QList<SheetView *> ZarnWindow::sheetViews() const
+{
+    QList<SheetView *> views;
+    for (const SheetChild &child : m_sheets)
+        views << child.view;
+    return views;
+}
+
+DiceView *ZarnWindow::diceView() const
+{
+    return m_diceWindow ? qobject_cast<DiceView *>(m_diceWindow->widget()) : nullptr;
+}
+
+void ZarnWindow::syncSheets(bool &newGame)
+{
+    const int count = m_game.sheetCount();
+    while (m_sheets.size() > count) {
+        SheetChild child = m_sheets.takeLast();
+        child.view->setModel(nullptr, 0);
+        // may run inside a click of this very window: remove it later
+        child.window->hide();
+        child.window->deleteLater();
+        newGame = true;
+    }
+    for (int i = 0; i < count; ++i) {
+        SheetWindow *model = m_game.Sheets[size_t(i)].get();
+        if (i >= m_sheets.size()) {
+            SheetChild child;
+            child.view = new SheetView(m_game);
+            connect(child.view, &SheetView::helpRequested, this, &ZarnWindow::showHelp);
+            child.window = addChild(child.view, false);
+            m_sheets << child;
+            newGame = true;
+        }
+        if (m_sheets[i].model != model)
+            newGame = true;
+    }
+    for (int i = 0; i < count; ++i) {
+        SheetChild &child = m_sheets[i];
+        SheetWindow *model = m_game.Sheets[size_t(i)].get();
+        child.model = model;
+        child.view->setModel(model, i + 1);
+        child.window->setWindowTitle(model->caption);
+        const Geometry &g = model->geometry;
+        const QRect wanted = twipsToPixels(g.left, g.top, g.width, g.height);
+        if (newGame || wanted != child.applied) {
+            // a window the player moved stays where he put it; only its width follows
+            if (!newGame && !child.applied.isNull())
+                child.window->resize(wanted.size());
+            else
+                child.window->setGeometry(wanted);
+            child.applied = wanted;
+        }
+    }
+}
+
+void ZarnWindow::syncDiceWindow(bool newGame)
+{
+    const DiceWindow &model = m_game.frmDices;
+    if (!model.loaded) {
+        if (m_diceWindow) {
+            m_diceWindow->hide();
+            m_diceWindow->deleteLater();
+            m_diceWindow = nullptr;
+        }
+        return;
+    }
+    bool created = false;
+    if (!m_diceWindow) {
+        auto *view = new DiceView(m_game);
+        connect(view, &DiceView::helpRequested, this, &ZarnWindow::showHelp);
+        m_diceWindow = addChild(view, false);
+        created = true;
+    }
+    diceView()->refresh();
+    m_diceWindow->setWindowTitle(model.caption);
+    const QRect wanted = twipsToPixels(model.geometry.left, model.geometry.top, model.geometry.width,
+                                       model.geometry.height);
+    if (created || newGame || wanted != m_diceApplied) {
+        m_diceWindow->setGeometry(wanted);
+        m_diceApplied = wanted;
+    }
+    if (created)
+        m_diceWindow->raise();
+}
+
+BestScoresView *ZarnWindow::bestScoresView() const
+{
+    return m_scoresWindow ? qobject_cast<BestScoresView *>(m_scoresWindow->widget()) : nullptr;
+}
+
+SheetView *ZarnWindow::scoreSheetView() const
+{
+    return m_scoreSheetWindow ? qobject_cast<SheetView *>(m_scoreSheetWindow->widget()) : nullptr;
+}
+
+DuelScoresView *ZarnWindow::duelView() const
+{
+    return m_duelWindow ? qobject_cast<DuelScoresView *>(m_duelWindow->widget()) : nullptr;
+}
+
+void ZarnWindow::syncScoreWindows()
+{
+    auto drop = [](QPointer<QMdiSubWindow> &window) {
+        if (window) {
+            window->hide();
+            window->deleteLater();
+            window = nullptr;
+        }
+    };
+    BestScoresWindow &scores = m_game.store.frmSco;
+
+    // the entry on view: a sheet that takes no clicks
+    SheetWindow *entry = scores.loaded ? scores.ScoreSheet.get() : nullptr;
+    if (!entry || entry != m_scoreSheetModel) {
+        if (SheetView *view = scoreSheetView())
+            view->setModel(nullptr, 0);
+        drop(m_scoreSheetWindow);
+        m_scoreSheetModel = nullptr;
+    }
+    if (entry && !m_scoreSheetWindow) {
+        auto *view = new SheetView(m_game);
+        connect(view, &SheetView::helpRequested, this, &ZarnWindow::showHelp);
+        view->setModel(entry, 0);
+        m_scoreSheetWindow = addChild(view, false);
+        const Geometry &g = entry->geometry;
+        m_scoreSheetWindow->setGeometry(twipsToPixels(g.left, g.top, g.width, g.height));
+        m_scoreSheetModel = entry;
+    }
+    if (SheetView *view = scoreSheetView()) {
+        view->refresh();
+        m_scoreSheetWindow->setWindowTitle(entry->caption);
+        m_scoreSheetWindow->resize(entry->geometry.width / TwipsPerPixel, m_scoreSheetWindow->height());
+    }
+
+    if (scores.loaded && scores.visible) {
+        if (!m_scoresWindow) {
+            auto *view = new BestScoresView(m_game);
+            m_scoresWindow = addChild(view, true);
+            m_scoresWindow->setGeometry(twipsToPixels(scores.geometry.left, scores.geometry.top,
+                                                      scores.geometry.width, scores.geometry.height));
+        }
+        bestScoresView()->refresh();
+        m_scoresWindow->setWindowTitle(scores.caption);
+        if (scores.focusSerial() != m_scoresFocusSerial) {
+            m_scoresFocusSerial = scores.focusSerial();
+            m_mdi->setActiveSubWindow(m_scoresWindow);
+            bestScoresView()->lstScores()->setFocus();
+        }
+    } else {
+        drop(m_scoresWindow);
+    }
+
+    DuelWindow &duel = m_game.store.frmDuel;
+    if (duel.loaded && duel.visible) {
+        if (!m_duelWindow) {
+            auto *view = new DuelScoresView(m_game);
+            connect(view, &DuelScoresView::helpRequested, this, &ZarnWindow::showHelp);
+            m_duelWindow = addChild(view, true);
+            m_duelWindow->setGeometry(twipsToPixels(duel.geometry.left, duel.geometry.top, duel.geometry.width,
+                                                    duel.geometry.height));
+            m_mdi->setActiveSubWindow(m_duelWindow);
+        }
+        duelView()->refresh();
+        m_duelWindow->setWindowTitle(duel.caption);
+    } else {
+        drop(m_duelWindow);
+    }
+}
+
+void ZarnWindow::arrangeMainWindow(bool newGame)
+{
+    const MainWindowState &w = m_game.mainWindow;
+    if (!w.arranged)
+        return;
+    if (w.maximized) {
+        if (newGame || !m_wasMaximized)
+            showMaximized();
+    } else if (w.width != m_appliedWidth) {
+        if (isMaximized())
+            showNormal();
+        resize(w.width / TwipsPerPixel, SingleWindowHeightTwips / TwipsPerPixel + menuBar()->sizeHint().height());
+        m_appliedWidth = w.width;
+    }
+    m_wasMaximized = w.maximized;
+}
+
+void ZarnWindow::syncDialogs(bool &newGame)
+{
+    const bool optionsWanted = m_game.frmOptions.visible;
+    if (optionsWanted) {
+        m_options->refresh();
+        if (!m_options->isVisible()) {
+            m_options->adjustSize();
+            m_options->move(geometry().center() - m_options->rect().center());
+            m_options->show();
+            m_options->activateWindow();
+        }
+    } else if (m_options->isVisible()) {
+        m_options->hide();
+    }
+
+    const bool namesWanted = m_game.frmNames.visible;
+    if (namesWanted && !m_namesWereVisible)
+        newGame = true;
+    m_namesWereVisible = namesWanted;
+    if (namesWanted) {
+        if (!m_names->isVisible()) {
+            const QPoint origin = m_mdi->mapToGlobal(QPoint(0, 0));
+            m_names->setHome(origin + QPoint(40, 380));
+        }
+        m_names->refresh();
+        if (!m_names->isVisible()) {
+            m_names->show();
+            m_names->activateWindow();
+            m_names->refresh(); // takes the focus now that it shows
+        }
+    } else if (m_names->isVisible()) {
+        m_names->hide();
+        m_names->refresh();
+    }
+}
+
+void ZarnWindow::applyFocus()
+{
+    if (m_game.focusSerial() == m_focusSerial)
+        return;
+    m_focusSerial = m_game.focusSerial();
+    switch (m_game.focus()) {
+    case Focus::ThrowButton:
+    case Focus::DiceWindow:
+        if (DiceView *view = diceView()) {
+            m_mdi->setActiveSubWindow(m_diceWindow);
+            if (m_game.focus() == Focus::ThrowButton && view->cmdThrow()->isEnabled())
+                view->cmdThrow()->setFocus();
+            else
+                view->setFocus();
+        }
+        break;
+    case Focus::Sheet: {
+        const int p = m_game.state.CurrentPlayer;
+        if (p >= 1 && p <= m_sheets.size()) {
+            m_mdi->setActiveSubWindow(m_sheets[p - 1].window);
+            m_sheets[p - 1].view->setFocus();
+        }
+        break;
+    }
+    case Focus::None:
+        break;
+    }
+}
+
+void ZarnWindow::refresh()
+{
+    bool newGame = false;
+    // the names dialog opens with every new game: the windows take their places again
+    if (m_game.frmNames.visible && !m_namesWereVisible)
+        newGame = true;
+    syncSheets(newGame);
+    syncDiceWindow(newGame);
+    syncScoreWindows();
+    arrangeMainWindow(newGame);
+    syncDialogs(newGame);
+    refreshMenus();
+    applyFocus();
+}
+
+// --- messages, help, closing
+
+void ZarnWindow::showMessage(const QString &text, const QString &title)
+{
+    m_messages.append({text, title});
+    if (!m_flushPending) {
+        m_flushPending = true;
+        QTimer::singleShot(0, this, &ZarnWindow::flushMessages);
+    }
+}
+
+void ZarnWindow::flushMessages()
+{
+    m_flushPending = false;
+    const auto messages = std::exchange(m_messages, {});
+    for (const auto &[text, title] : messages) {
+        const bool warning = title == QLatin1String("Warning");
+        auto *box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, title, text,
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("MessageBox"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->open();
+    }
+}
+
+void ZarnWindow::showHelp(int context)
+{
+    // no help file, no viewer: the request ends quietly
+    if (context <= 0)
+        m_help->showContents();
+    else
+        m_help->showTopic(context);
+}
+
+void ZarnWindow::closeEvent(QCloseEvent *event)
+{
+    m_help->close();
+    m_about->close();
+    for (QWidget *child : m_about->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (child->isWindow())
+            child->close();
+    event->accept();
+}

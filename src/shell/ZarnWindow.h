@@ -1,0 +1,116 @@
+#pragma once
+
+#include "rules/MainMenu.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+class AboutWindow;
+class BestScoresView;
+class DuelScoresView;
+class GameFileDialogs;
+class DiceView;
+class Game;
+class HelpWindow;
+class NamesDialogView;
+class OptionsDialogView;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class SheetPrinter;
+class SheetView;
+
+// The main window "Zarn": the menu bar and the multiple-document area where
+// the sheets and the dice window live. It redraws its children from the
+// game's models after every change and routes the menu commands.
+class ZarnWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit ZarnWindow(Game &game, QWidget *parent = nullptr);
+    ~ZarnWindow() override;
+
+    // Starts the first game of the run; best scores and the duel tally live in `startupDir`.
+    void start(const QString &startupDir);
+
+    MainMenu &mainMenu() { return m_menu; }
+    QAction *action(MainMenu::Entry entry) const { return m_actions[entry]; }
+    QMenu *menu(MainMenu::Entry entry) const { return m_menus[entry]; }
+    QMdiArea *mdiArea() const { return m_mdi; }
+    QList<SheetView *> sheetViews() const;
+    DiceView *diceView() const;
+    BestScoresView *bestScoresView() const;
+    SheetView *scoreSheetView() const;
+    DuelScoresView *duelView() const;
+    OptionsDialogView *optionsDialog() const { return m_options; }
+    NamesDialogView *namesDialog() const { return m_names; }
+    HelpWindow *helpWindow() const { return m_help; }
+    AboutWindow *aboutWindow() const { return m_about; }
+    SheetPrinter &printer() { return *m_printer; }
+
+    // A message box for the player, shown once the current action is over.
+    void showMessage(const QString &text, const QString &title);
+    // Opens the help file at a topic (0: its contents); silent without a help file.
+    void showHelp(int context);
+
+public slots:
+    void refresh();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void onMenu(MainMenu::Entry entry);
+    void refreshMenus();
+    void fillWindowMenu();
+    void giveUp();
+
+    void syncSheets(bool &newGame);
+    void syncDiceWindow(bool newGame);
+    void syncDialogs(bool &newGame);
+    void arrangeMainWindow(bool newGame);
+    void syncScoreWindows();
+    void applyFocus();
+    void flushMessages();
+
+    QMdiSubWindow *addChild(QWidget *widget, bool closable);
+    static QRect twipsToPixels(int left, int top, int width, int height);
+
+    Game &m_game;
+    MainMenu m_menu;
+    QMdiArea *m_mdi;
+    QAction *m_actions[MainMenu::EntryCount] = {};
+    QMenu *m_menus[MainMenu::EntryCount] = {};
+
+    struct SheetChild {
+        QPointer<QMdiSubWindow> window;
+        SheetView *view = nullptr;
+        const void *model = nullptr;
+        QRect applied;
+    };
+    QList<SheetChild> m_sheets;
+    QPointer<QMdiSubWindow> m_diceWindow;
+    QRect m_diceApplied;
+    QPointer<QMdiSubWindow> m_scoresWindow;
+    QPointer<QMdiSubWindow> m_scoreSheetWindow;
+    const void *m_scoreSheetModel = nullptr;
+    QPointer<QMdiSubWindow> m_duelWindow;
+    int m_scoresFocusSerial = 0;
+
+    OptionsDialogView *m_options;
+    NamesDialogView *m_names;
+    HelpWindow *m_help;
+    AboutWindow *m_about;
+    SheetPrinter *m_printer;
+    GameFileDialogs *m_fileDialogs;
+
+    bool m_namesWereVisible = false;
+    bool m_wasMaximized = false;
+    int m_appliedWidth = 0;
+    int m_focusSerial = 0;
+    QList<QPair<QString, QString>> m_messages;
+    bool m_flushPending = false;
+};
