@@ -27,7 +27,7 @@ namespace {
 
 constexpr int TwipsPerPixel = 15;
 // Room for the sheets and the dice window below them in a one-player game.
-constexpr int SingleWindowHeightTwips = 7800;
+constexpr int SingleWindowHeightTwips = 8100;
 
 } // namespace
 
