@@ -1,0 +1,465 @@
+#include "Snapshot.h"
+#include "rules/CellText.h"
+#include "StoreFixture.h"
+#include "store/SavedGameFile.h"
+#include "store/Scrambling.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+namespace {
+
+struct Turn {
+    int row;
+    int col;
+    QList<int> faces;
+};
+
+// Both players of a 4-column, 6-dice game, taking turns: every section gets
+// written, P1 completes an upper sum with its bonus, both lose the bonus of
+// column 3, and P2's Difference comes to -1 ((6 - 7) x 1).
+const QList<Turn> TwoPlayerTurns = {
+    {Ones, 1, {1, 1, 1, 2, 3, 4}},   {Max, 1, {1, 1, 1, 1, 1, 2}},     {Twos, 1, {2, 2, 2, 1, 3, 4}},
+    {Min, 1, {1, 1, 1, 1, 3, 6}},    {Threes, 1, {3, 3, 3, 1, 2, 4}},  {Ones, 1, {1, 2, 3, 4, 5, 6}},
+    {Fours, 1, {4, 4, 4, 1, 2, 3}},  {Full, 1, {6, 6, 2, 2, 2, 1}},    {Fives, 1, {5, 5, 5, 1, 2, 3}},
+    {Straight, 1, {1, 2, 3, 4, 6, 6}}, {Sixes, 1, {6, 6, 6, 1, 2, 3}}, {Sixes, 3, {1, 2, 3, 4, 5, 1}},
+    {Max, 1, {6, 6, 6, 6, 5, 1}},    {Fives, 3, {1, 2, 3, 4, 6, 1}},   {Min, 1, {1, 1, 1, 1, 2, 6}},
+    {Poker, 1, {4, 4, 4, 4, 1, 2}},  {Sixes, 3, {1, 2, 3, 4, 5, 1}},   {Ones, 0, {1, 1, 2, 3, 4, 5}},
+    {Fives, 3, {1, 2, 3, 4, 6, 1}},  {ZarnRow, 2, {3, 3, 3, 3, 3, 1}}, {Full, 1, {5, 5, 5, 3, 3, 1}},
+};
+
+void play(GameFixture &f, const QList<Turn> &turns)
+{
+    for (const Turn &turn : turns)
+        f.writeTurn(turn.row, turn.col, turn.faces);
+}
+
+// Everything of the game on screen that a failed open or save must leave alone.
+QStringList gameImage(Game &game)
+{
+    QStringList image{QString::fromLatin1(encodeSavedGame(game.store.savedGames.snapshot()).toHex()),
+                      game.store.GameFileName,
+                      QString::number(game.state.SaveLoadCount),
+                      QString::number(game.state.GameKind),
+                      QString::number(game.frmDices.loaded)};
+    for (int p = 1; p <= game.sheetCount(); ++p)
+        image << game.sheet(p).caption << sheetSnapshot(game, p);
+    return image;
+}
+
+QStringList percentLines(Game &game, int player)
+{
+    return sheetSnapshot(game, player).filter(QStringLiteral("section"));
+}
+
+// Every cell of a sheet, from one place in the file: value v as v XOR CellMask,
+// "0" as the zero marker, "" as CellMask itself.
+int stored(const QString &text)
+{
+    if (text.isEmpty())
+        return CellMask;
+    if (text == QStringLiteral("0"))
+        return qint16(~CellMask);
+    return text.toInt() ^ CellMask;
+}
+
+// A saved game of one player on 4 columns, built from the documented layout.
+// `cells` gives the texts; unlisted cells are empty.
+QByteArray onePlayerFile(const QHash<QPair<int, int>, QString> &cells, int total, int currentPlayer = 1,
+                         int counter = 0)
+{
+    LayoutBytes file;
+    file.i16(1).i16(2).i16(4).i16(2).i16(6);
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < SheetRows; ++r)
+            file.i16(stored(cells.value({r, c})));
+    file.field("Solo", ' ', true).i16(total).i16(currentPlayer).i16(counter);
+    return file.data;
+}
+
+} // namespace
+
+// Saving and opening games: the file layout, the counter, and damaged files.
+class SavedGameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void twoPlayerFourColumnLayout()
+    {
+        StoreFixture f(2, 1);
+        f.fill(Ones, 0, QStringLiteral("3"), 1);
+        f.fill(Full, 1, QStringLiteral("///"), 1);
+        f.fill(Ones, 2, QStringLiteral("0"), 1);
+        f.fill(Straight, 3, QStringLiteral("A!"), 1);
+        f.fill(Difference, 1, QStringLiteral("-8"), 1);
+        f.fill(Sixes, 1, QStringLiteral("18"), 2);
+        f.sheet(1).lblResult2 = QStringLiteral("3");
+        f.sheet(2).lblResult2 = QStringLiteral("18");
+        f.game.state.CurrentPlayer = 2;
+
+        f.game.store.savedGames.mnuGameSave_Click(); // no file yet: Save As
+        QCOMPARE(f.chooser.asked, 1);
+        QCOMPARE(f.chooser.lastPurpose, FileChooser::Purpose::Save);
+        QCOMPARE(f.chooser.lastFilter, QStringLiteral("Zarn Files(*.zrn)"));
+        f.chooser.reply(f.path(QStringLiteral("two.zrn")));
+
+        LayoutBytes expected;
+        expected.i16(2).i16(2).i16(4).i16(2).i16(6);
+        const QHash<QPair<int, int>, QString> player1 = {
+            {{Ones, 0}, "3"}, {{Full, 1}, "0"}, {{Ones, 2}, "0"}, {{Difference, 1}, "-8"}};
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < SheetRows; ++r)
+                expected.i16(stored(player1.value({r, c})));
+        expected.field("P1", ' ', true).i16(3);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < SheetRows; ++r)
+                expected.i16(stored(r == Sixes && c == 1 ? QStringLiteral("18") : QString()));
+        expected.field("P2", ' ', true).i16(18);
+        expected.i16(2).i16(1);
+
+        const QByteArray written = f.bytes(QStringLiteral("two.zrn"));
+        QCOMPARE(written.size(), 314);
+        QCOMPARE(written.toHex(), expected.data.toHex());
+        QCOMPARE(f.game.state.SaveLoadCount, 1);
+        QCOMPARE(f.game.store.GameFileName, f.path(QStringLiteral("two.zrn")));
+
+        // and back: the crossed row and the written 0 keep apart, the announcement is gone
+        StoreFixture other(1, 0);
+        other.game.store.savedGames.openFile(f.path(QStringLiteral("two.zrn")));
+        QCOMPARE(other.game.sheetCount(), 2);
+        QCOMPARE(other.cell(Full, 1, 1), CrossedText);
+        QCOMPARE(other.cell(Ones, 2, 1), QStringLiteral("0"));
+        QCOMPARE(other.cell(Straight, 3, 1), QString());
+        QCOMPARE(other.cell(Ones, 0, 1), QStringLiteral(" 3"));
+        QCOMPARE(other.cell(Difference, 1, 1), QStringLiteral("-8"));
+        QCOMPARE(other.game.PlayerNames[2], QStringLiteral("P2").leftJustified(20));
+        QCOMPARE(other.sheet(2).caption, QStringLiteral("2 : P2                  "));
+        QCOMPARE(other.sheet(2).lblResult2, QStringLiteral("18"));
+        QCOMPARE(other.game.state.CurrentPlayer, 2);
+        QCOMPARE(other.game.state.SaveLoadCount, 2);
+    }
+
+    void fourPlayerSixColumnGame()
+    {
+        StoreFixture f(4, 2);
+        f.writeTurn(Ones, 5, {1, 1, 2, 3, 4, 5});
+        f.saveAs(QStringLiteral("four.zrn"));
+        QCOMPARE(f.bytes(QStringLiteral("four.zrn")).size(), 870);
+
+        StoreFixture other(1, 0);
+        QVERIFY(other.game.store.savedGames.openFile(f.path(QStringLiteral("four.zrn"))));
+        QCOMPARE(other.game.sheetCount(), 4);
+        QCOMPARE(other.sheet(4).kind(), SheetWindow::Kind::Form2);
+        QCOMPARE(other.game.state.GameKind, 3);
+        QCOMPARE(other.cell(Ones, 5, 1), QStringLiteral(" 2"));
+        QCOMPARE(other.game.state.CurrentPlayer, 2);
+        QVERIFY(other.game.menu.optionsDuelEnabled);
+        QList<int> lefts;
+        for (int p = 1; p <= 4; ++p)
+            lefts << other.sheet(p).geometry.left;
+        QCOMPARE(lefts, QList<int>({0, 5520, 11040, 16560}));
+    }
+
+    void playedGameRoundTrip()
+    {
+        StoreFixture f(2, 1);
+        play(f, TwoPlayerTurns);
+        QCOMPARE(f.cell(Difference, 1, 2), QStringLiteral("-1"));
+        QCOMPARE(f.cell(UpperSum, 1, 1), QStringLiteral("93"));
+        f.saveAs(QStringLiteral("game.zrn"));
+
+        StoreFixture opened(1, 0);
+        opened.game.state.SaveLoadCount = 1; // whatever the game on screen had, the file's counter counts
+        opened.open(QStringLiteral("../") + QDir(f.dir.path()).dirName() + QStringLiteral("/game.zrn"));
+        Game &g = opened.game;
+        QCOMPARE(g.state.PlayerCount, 2);
+        QCOMPARE(g.state.NoC, 4);
+        QCOMPARE(g.state.NoD, 6);
+        QCOMPARE(g.state.GameKind, 2);
+        QCOMPARE(g.state.CurrentPlayer, 2);
+        QCOMPARE(g.state.GameOver, 0);
+        QCOMPARE(g.state.SaveLoadCount, 2); // one save, one open
+        QCOMPARE(g.state.RoundNumber, 10);
+        for (int p = 1; p <= 2; ++p) {
+            for (int c = 0; c < 4; ++c) {
+                for (int r = 0; r < SheetRows; ++r) {
+                    const QString before = f.cell(r, c, p);
+                    const QString after = opened.cell(r, c, p);
+                    QCOMPARE(after.trimmed(), before);
+                    QCOMPARE(after.startsWith(u' '), !before.isEmpty() && before != CrossedText && before != "0"
+                                                         && !before.startsWith(u'-'));
+                }
+                for (int k = 0; k < 4; ++k)
+                    QCOMPARE(opened.sheet(p).griSum[k][c].trimmed(), f.sheet(p).griSum[k][c]);
+            }
+            QCOMPARE(opened.sheet(p).lblResult2, f.sheet(p).lblResult2);
+            QCOMPARE(g.PlayerNames[p], f.game.PlayerNames[p]);
+            // the figures stand as if the game had been played here
+            QCOMPARE(percentLines(g, p), percentLines(f.game, p));
+        }
+        // the open wrote the raised counter back at once, and nothing else changed
+        const QByteArray file = f.bytes(QStringLiteral("game.zrn"));
+        QCOMPARE(file, encodeSavedGame(g.store.savedGames.snapshot()));
+        QCOMPARE(file.right(2), QByteArray("\x02\x00", 2));
+
+        // the turn starts afresh and play goes on
+        QVERIFY(g.frmDices.loaded && g.frmDices.enabled);
+        QCOMPARE(g.frmDices.caption, QStringLiteral("Throw dices, P2                  "));
+        QCOMPARE(g.state.ThrowNumber, 1);
+        QCOMPARE(g.state.AnnouncedRow, -1);
+        opened.writeTurn(Twos, 1, {2, 2, 1, 3, 4, 5});
+        QCOMPARE(opened.cell(Twos, 1, 2), QStringLiteral("4"));
+        QCOMPARE(g.state.CurrentPlayer, 1);
+        QCOMPARE(g.state.RoundNumber, 11);
+    }
+
+    void minusOneSumsComeBackFromTheirSources()
+    {
+        // column 0: Ones 1, other number rows 0, Max 5, Min 7: Difference -2, total 1 - 2 + 0 = -1
+        // column 1: the same sheet but Max 6: Difference -1, total 1 - 1 + 0 = 0
+        QHash<QPair<int, int>, QString> cells;
+        for (int c = 0; c < 2; ++c) {
+            cells[{Ones, c}] = "1";
+            for (int r = Twos; r <= Sixes; ++r)
+                cells[{r, c}] = "0";
+            cells[{UpperSum, c}] = "1";
+            cells[{Max, c}] = c == 0 ? "5" : "6";
+            cells[{Min, c}] = "7";
+            cells[{Difference, c}] = c == 0 ? "-2" : "0"; // a -1 is stored like the zero marker
+            for (int r = Straight; r <= LowerSum; ++r)
+                cells[{r, c}] = "0";
+            cells[{ColumnTotal, c}] = "0";
+        }
+        SavedGame game;
+        QVERIFY(!decodeSavedGame(onePlayerFile(cells, -2), game));
+        QCOMPARE(game.players[0].cells[Difference][0], QStringLiteral("-2"));
+        QCOMPARE(game.players[0].cells[ColumnTotal][0], QStringLiteral("-1"));
+        QCOMPARE(game.players[0].cells[Difference][1], QStringLiteral("-1"));
+        QCOMPARE(game.players[0].cells[ColumnTotal][1], QStringLiteral("0"));
+        QCOMPARE(game.players[0].cells[Straight][1], CrossedText);
+        QCOMPARE(game.players[0].cells[LowerSum][1], QStringLiteral("0"));
+        QCOMPARE(game.players[0].cells[Twos][1], QStringLiteral("0"));
+    }
+
+    void saveAndOpenCountUp()
+    {
+        StoreFixture f(1, 1);
+        f.game.store.savedGames.mnuGameSave_Click();
+        f.chooser.reply(QString()); // cancelled
+        QCOMPARE(f.game.store.GameFileName, QString());
+        QCOMPARE(f.game.state.SaveLoadCount, 0);
+        QVERIFY(QDir(f.dir.path()).isEmpty());
+
+        f.game.store.savedGames.mnuGameSave_Click();
+        f.chooser.reply(f.path(QStringLiteral("a.zrn")));
+        f.game.store.savedGames.mnuGameSave_Click(); // the file is known now: no question
+        QCOMPARE(f.chooser.asked, 2);
+        QCOMPARE(f.game.state.SaveLoadCount, 2);
+        QCOMPARE(f.bytes(QStringLiteral("a.zrn")).right(2), QByteArray("\x02\x00", 2));
+
+        // a cancelled open changes nothing either
+        f.game.store.savedGames.mnuGameOpen_Click();
+        QCOMPARE(f.chooser.lastPurpose, FileChooser::Purpose::Open);
+        f.chooser.reply(QString());
+        QCOMPARE(f.game.state.SaveLoadCount, 2);
+
+        // a new game keeps the file name and saves into it at once
+        f.game.newGame.NewGame();
+        f.game.frmNames.cmdOK_Click();
+        QCOMPARE(f.game.state.SaveLoadCount, 0);
+        f.game.store.savedGames.mnuGameSave_Click();
+        QCOMPARE(f.chooser.asked, 3);
+        QCOMPARE(f.bytes(QStringLiteral("a.zrn")).right(2), QByteArray("\x01\x00", 2));
+    }
+
+    void thirdSaveOrOpenKeepsTheGameOutOfTheLists_data()
+    {
+        QTest::addColumn<int>("operations");
+        QTest::newRow("two") << 2;
+        QTest::newRow("three") << 3;
+    }
+
+    void thirdSaveOrOpenKeepsTheGameOutOfTheLists()
+    {
+        QFETCH(int, operations);
+        StoreFixture f(1, 1);
+        f.saveAs(QStringLiteral("g.zrn"));
+        f.open(QStringLiteral("g.zrn"));
+        if (operations == 3)
+            f.game.store.savedGames.mnuGameSave_Click();
+        QCOMPARE(f.game.state.SaveLoadCount, operations);
+
+        Grid &grid = f.grid(1);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < SheetRows; ++r)
+                grid.at(r, c) = isSumRow(r) ? QStringLiteral("1") : QStringLiteral("2");
+        grid.at(ZarnRow, 3).clear();
+        grid.at(LowerSum, 3).clear();
+        grid.at(ColumnTotal, 3).clear();
+        f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
+        QCOMPARE(f.game.state.GameOver, 1);
+
+        if (operations == 3) {
+            QCOMPARE(f.ui.messages, QStringList(QStringLiteral(
+                "Zarn: You cannot reach high scores, because you've already made your bonus of number of saving this game !")));
+            QVERIFY(!f.exists(QStringLiteral("zscore2.sco")));
+        } else {
+            QVERIFY(f.ui.messages.isEmpty());
+            QCOMPARE(f.bytes(QStringLiteral("zscore2.sco")).size(), 1700);
+        }
+    }
+
+    void finishedGameOpensForViewingOnly()
+    {
+        StoreFixture f(1, 0);
+        for (int c = 0; c < 4; ++c)
+            f.fill(ColumnTotal, c, QStringLiteral("10"));
+        f.fill(Ones, 0, QStringLiteral("2"));
+        f.sheet().lblResult2 = QStringLiteral("40");
+        f.saveAs(QStringLiteral("done.zrn"));
+        const QByteArray before = f.bytes(QStringLiteral("done.zrn"));
+
+        StoreFixture other(2, 1);
+        QVERIFY(other.game.frmDices.loaded);
+        QVERIFY(other.game.store.savedGames.openFile(f.path(QStringLiteral("done.zrn"))));
+        QCOMPARE(other.game.state.GameOver, 1);
+        QCOMPARE(other.game.state.SaveLoadCount, 2);
+        QCOMPARE(other.game.state.GameKind, 1);
+        QVERIFY(!other.game.frmDices.loaded);
+        QVERIFY(!other.game.menu.optionsDuelEnabled);
+        QCOMPARE(f.bytes(QStringLiteral("done.zrn")), before);
+        other.game.dice.cmdThrow_Click();
+        QCOMPARE(other.cell(Ones, 0, 1), QStringLiteral(" 2"));
+    }
+
+    void checkPreviewIsNotSaved()
+    {
+        StoreFixture f(1, 1);
+        f.throwDice({6, 6, 6, 1, 2, 3});
+        f.game.turn.cmdCheck_Click();
+        f.game.turn.clickCell(1, Sixes, 1);
+        QCOMPARE(f.cell(Sixes, 1), QStringLiteral("18"));
+        const SavedGame saved = f.game.store.savedGames.snapshot();
+        QCOMPARE(saved.players[0].cells[Sixes][1], QString());
+        QCOMPARE(saved.players[0].cells[UpperSum][1], QString());
+    }
+
+    void damagedFileLeavesEverythingAlone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("problem");
+
+        StoreFixture source(2, 1);
+        play(source, TwoPlayerTurns.mid(0, 4));
+        source.saveAs(QStringLiteral("good.zrn"));
+        const QByteArray good = source.bytes(QStringLiteral("good.zrn"));
+        QCOMPARE(good.size(), 314);
+        auto with = [&](int offset, int value) {
+            QByteArray bytes = good;
+            bytes[offset] = char(value & 0xFF);
+            bytes[offset + 1] = char((value >> 8) & 0xFF);
+            return bytes;
+        };
+        const int block = 150, tail = 10 + 2 * block;
+
+        QTest::newRow("empty") << QByteArray() << "0 bytes long";
+        QTest::newRow("cut in the header") << good.left(9) << "9 bytes long";
+        QTest::newRow("cut in a block") << good.left(300) << "need 314";
+        QTest::newRow("longer than any game") << good + QByteArray(600, 'x') << "at most 870";
+        QTest::newRow("no players") << with(0, 0) << "for 0 players";
+        QTest::newRow("five players") << with(0, 5) << "for 5 players";
+        QTest::newRow("a string tag") << with(2, 8) << "unknown type 8";
+        QTest::newRow("second tag") << with(6, 3) << "byte 6";
+        QTest::newRow("five columns") << with(4, 5) << "5 columns";
+        QTest::newRow("four dice") << with(8, 4) << "4 dices";
+        QTest::newRow("Ones of 7") << with(10, 7 ^ CellMask) << "player 1 has 7 in row 1, column 1";
+        QTest::newRow("negative Sixes")
+            << with(10 + block + 2 * (16 * 2 + Sixes), -6 ^ CellMask) << "player 2 has -6 in row 6, column 3";
+        QTest::newRow("total beyond any sheet") << with(10 + block - 2, 2169) << "total 2169 of player 1";
+        QTest::newRow("third player on turn") << with(tail, 3) << "player 3 is on turn";
+        QTest::newRow("nobody on turn") << with(tail, 0) << "player 0 is on turn";
+        QTest::newRow("negative counter") << with(tail + 2, -1) << "saves and loads is -1";
+        QTest::newRow("counter at its limit") << with(tail + 2, 32767) << "saves and loads is 32767";
+        QRandomGenerator random(20261205);
+        for (int i = 0; i < 20; ++i) {
+            QByteArray noise(random.bounded(0, 900), '\0');
+            for (char &b : noise)
+                b = char(random.bounded(256));
+            QTest::addRow("random %d", i) << noise << "";
+        }
+    }
+
+    void damagedFileLeavesEverythingAlone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, problem);
+        StoreFixture f(1, 1);
+        f.writeTurn(Threes, 1, {3, 3, 1, 2, 4, 5});
+        f.saveAs(QStringLiteral("mine.zrn"));
+        f.writeBytes(QStringLiteral("bad.zrn"), content);
+        const QStringList before = gameImage(f.game);
+
+        f.open(QStringLiteral("bad.zrn"));
+
+        QCOMPARE(gameImage(f.game), before);
+        QCOMPARE(f.bytes(QStringLiteral("bad.zrn")), content);
+        QCOMPARE(f.ui.messages.size(), 1);
+        const QString message = f.ui.messages.first();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(f.path(QStringLiteral("bad.zrn")))), qPrintable(message));
+        QVERIFY2(message.contains(problem), qPrintable(message));
+    }
+
+    void unreadableChoiceIsReported()
+    {
+        StoreFixture f(1, 1);
+        const QStringList before = gameImage(f.game);
+        f.open(QStringLiteral("missing.zrn"));
+        f.game.store.savedGames.openFile(f.dir.path()); // a directory
+        QCOMPARE(gameImage(f.game), before);
+        QCOMPARE(f.ui.messages.size(), 2);
+        QVERIFY(f.ui.messages[0].contains(QStringLiteral("missing.zrn")));
+    }
+
+    void failedSaveIsReportedAndCountsNothing()
+    {
+        StoreFixture f(1, 1);
+        const QString nowhere = f.path(QStringLiteral("no/such/dir/g.zrn"));
+        f.game.store.savedGames.mnuGameSaveAs_Click();
+        f.chooser.reply(nowhere);
+        QCOMPARE(f.game.store.GameFileName, QString());
+        QCOMPARE(f.game.state.SaveLoadCount, 0);
+        QCOMPARE(f.ui.messages.size(), 1);
+        QVERIFY(f.ui.messages[0].contains(QDir::toNativeSeparators(nowhere)));
+        QVERIFY(f.ui.messages[0].contains(QStringLiteral("could not be written")));
+
+        f.saveAs(QStringLiteral("g.zrn"));
+        f.game.store.GameFileName = nowhere;
+        f.game.store.savedGames.mnuGameSave_Click();
+        QCOMPARE(f.game.state.SaveLoadCount, 1);
+        QCOMPARE(f.ui.messages.size(), 2);
+    }
+
+    void openStopsWhenTheCounterCannotBeWrittenBack()
+    {
+        StoreFixture f(1, 1);
+        f.writeTurn(Threes, 1, {3, 3, 1, 2, 4, 5});
+        // a name so long that no temporary file can be made beside it, so the
+        // file can be read but not replaced
+        const QString name = QString(250, u'g') + QStringLiteral(".zrn");
+        f.saveAs(QStringLiteral("g.zrn"));
+        const QByteArray content = f.bytes(QStringLiteral("g.zrn"));
+        f.writeBytes(name, content);
+        QCOMPARE(f.bytes(name), content);
+
+        StoreFixture other(2, 1);
+        const QStringList before = gameImage(other.game);
+        QVERIFY(!other.game.store.savedGames.openFile(f.path(name)));
+        QCOMPARE(gameImage(other.game), before);
+        QCOMPARE(f.bytes(name), content);
+        QCOMPARE(other.ui.messages.size(), 1);
+        QVERIFY(other.ui.messages[0].contains(QStringLiteral("was not opened")));
+    }
+};
+
+QTEST_GUILESS_MAIN(SavedGameTest)
+#include "tst_savedgame.moc"
