@@ -24,6 +24,16 @@ QString withSignPosition(int value)
 
 QString number(int value) { return QString::number(value); }
 
+// Some locales put a no-break or narrow space into dates and times; the file
+// has a single byte per character, so they become plain blanks.
+QString dateField(QString text)
+{
+    for (QChar &ch : text)
+        if (ch.isSpace())
+            ch = u' ';
+    return text.leftJustified(DateFieldSize, u' ', true);
+}
+
 } // namespace
 
 QString ScoreFileName(int gameKind)
@@ -44,12 +54,12 @@ ScoreList resetScoreList(int columns, const QString &date)
 
 QString scoreDateText(const QDate &date)
 {
-    return QLocale().toString(date, QStringLiteral("MMMM dd, yyyy")).leftJustified(DateFieldSize, u' ', true);
+    return dateField(QLocale().toString(date, QStringLiteral("MMMM dd, yyyy")));
 }
 
 QString resetDateText(const QDateTime &moment)
 {
-    return QLocale().toString(moment, QLocale::ShortFormat).leftJustified(DateFieldSize, u' ', true);
+    return dateField(QLocale().toString(moment, QLocale::ShortFormat));
 }
 
 QByteArray encodeScoreList(const ScoreList &list)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameFixture.h"
+#include "rules/CellText.h"
 #include "store/FileChooser.h"
 
 #include <QDir>

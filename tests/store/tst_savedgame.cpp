@@ -1,5 +1,4 @@
 #include "Snapshot.h"
-#include "rules/CellText.h"
 #include "StoreFixture.h"
 #include "store/SavedGameFile.h"
 #include "store/Scrambling.h"
