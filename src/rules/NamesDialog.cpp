@@ -28,9 +28,11 @@ void NamesDialog::show()
 void NamesDialog::txtName_Change(const QString &value)
 {
     ChangeGuard guard(g);
+    // "~" ends a name on the wire, and control characters have no place in one.
     txtName = value;
+    txtName.removeIf([](QChar c) { return c == u'~' || c.unicode() < 0x20 || c.unicode() == 0x7f; });
     if (g.isNetworkGame() && g.isLocalPlayer(NameIndex))
-        g.send(QStringLiteral("txt") + value + QStringLiteral("~"));
+        g.send(QStringLiteral("txt") + txtName + QStringLiteral("~"));
 }
 
 void NamesDialog::cmdOK_Click()

@@ -1,0 +1,301 @@
+#include "net/MessageDispatcher.h"
+
+#include "net/NetLog.h"
+#include "net/TalkWindow.h"
+#include "net/clsNetwork.h"
+#include "rules/CellText.h"
+#include "rules/ColumnRules.h"
+#include "rules/Game.h"
+
+namespace {
+
+// A row the player writes into (not a sum).
+bool isPlayerRow(int row)
+{
+    return row >= Ones && row <= ZarnRow && !isSumRow(row);
+}
+
+// Names and chat lines are shown as they come; control characters have no place in them.
+bool printable(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+MessageDispatcher::MessageDispatcher(Game &game, TalkWindow &talk)
+    : g(game)
+    , m_talk(talk)
+{
+}
+
+void MessageDispatcher::setNetwork(clsNetwork *network)
+{
+    m_network = network;
+    m_variantArrived = {};
+    m_announcedColumns = 0;
+    ++m_session;
+}
+
+void MessageDispatcher::expectVariant(std::function<void()> arrived)
+{
+    m_announcedColumns = 0;
+    m_variantArrived = std::move(arrived);
+}
+
+void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
+{
+    ChangeGuard guard(g);
+    const int session = m_session;
+    while (!msg.isEmpty()) {
+        NetMessage message;
+        QByteArray skipped;
+        const int dice = g.state.NoD == 5 ? 5 : 6;
+        switch (MessageCodec::cutMessage(msg, dice, message, &skipped)) {
+        case MessageCodec::Cut::Incomplete:
+            return;
+        case MessageCodec::Cut::Skipped:
+            ++m_dropped;
+            qCDebug(lcNet) << "unreadable bytes from player" << fromPlayer << skipped;
+            continue;
+        case MessageCodec::Cut::Message:
+            break;
+        }
+        if (!accepts(message, fromPlayer)) {
+            ++m_dropped;
+            qCDebug(lcNet) << "refused from player" << fromPlayer << message.raw;
+            continue;
+        }
+        // Every other copy sees what the server accepted, exactly once.
+        if (m_network && g.Network && g.Network->isServer())
+            m_network->relay(message.raw, fromPlayer);
+        execute(message);
+        if (session != m_session)
+            return; // a new game started meanwhile; the rest belonged to the old one
+    }
+}
+
+int MessageDispatcher::previousPlayer() const
+{
+    const int current = g.state.CurrentPlayer;
+    return current == 1 ? g.state.PlayerCount : current - 1;
+}
+
+bool MessageDispatcher::isWriteUndo(const NetMessage &message) const
+{
+    const GameState &s = g.state;
+    return message.kind == NetMessage::Kind::Und && message.value == 0 && s.LastWriteRow >= 0
+        && s.LastWriteCol != announceColumn(s.NoC);
+}
+
+int MessageDispatcher::actor(const NetMessage &message) const
+{
+    switch (message.kind) {
+    case NetMessage::Kind::Txt:
+    case NetMessage::Kind::COk:
+        return g.frmNames.NameIndex;
+    case NetMessage::Kind::Und:
+        return isWriteUndo(message) ? previousPlayer() : g.state.CurrentPlayer;
+    default:
+        return g.state.CurrentPlayer;
+    }
+}
+
+bool MessageDispatcher::rightSender(int actor, int fromPlayer) const
+{
+    if (actor < 1 || actor > g.state.PlayerCount)
+        return false;
+    const int me = g.Network->player();
+    // The server knows each client's socket; a client hears everything from the
+    // server and can only refuse what would be its own player's doing.
+    if (g.Network->isServer())
+        return fromPlayer == actor && fromPlayer != me;
+    return actor != me;
+}
+
+bool MessageDispatcher::gameRunning() const
+{
+    const GameState &s = g.state;
+    return !awaitingVariant() && g.frmDices.loaded && !g.frmNames.visible && s.GameOver == 0
+        && s.CurrentPlayer >= 1 && s.CurrentPlayer <= s.PlayerCount && g.sheetCount() == s.PlayerCount
+        && s.CheckMode == 0 && !g.turn.checkTimerActive();
+}
+
+bool MessageDispatcher::validThrow(const NetMessage &message) const
+{
+    const GameState &s = g.state;
+    if (message.text.size() != s.NoD || s.ThrowNumber > 3 || s.AnnouncedRow == AnnouncementArmed)
+        return false;
+    for (QChar c : message.text) {
+        if (c < u'1' || c > u'6')
+            return false;
+    }
+    return true;
+}
+
+bool MessageDispatcher::validAnnouncement(const NetMessage &message) const
+{
+    const GameState &s = g.state;
+    // Between the first and the second throw, once per turn, into the announce column.
+    return s.ThrowNumber == 2 && s.AnnouncedRow == -1 && message.col == announceColumn(s.NoC)
+        && isPlayerRow(message.row) && IsCellWritable(g.currentSheet().griMain, message.row, message.col);
+}
+
+bool MessageDispatcher::validWrite(const NetMessage &message) const
+{
+    const GameState &s = g.state;
+    const Grid &grid = g.currentSheet().griMain;
+    const int row = message.row, col = message.col;
+    if (s.ThrowNumber < 2 || !isPlayerRow(row) || col >= s.NoC)
+        return false;
+    if (s.AnnouncedRow >= Ones && s.AnnouncedRow <= ZarnRow) {
+        // an announced turn ends in the announced cell
+        return row == s.AnnouncedRow && col == announceColumn(s.NoC) && grid.at(row, col) == AnnouncedText;
+    }
+    return IsCellWritable(grid, row, col)
+        && columnRule(grid, s.NoC, row, col, s.AnnouncedRow, s.ThrowNumber) == ClickOutcome::Write;
+}
+
+bool MessageDispatcher::validUndo(const NetMessage &message) const
+{
+    const GameState &s = g.state;
+    if (message.value == 1) // Write taken back: Write is there after the first and second throw
+        return s.AnnouncedRow == -1 && s.ThrowNumber >= 2 && s.ThrowNumber <= 3;
+    if (message.value != 0 || !isPlayerRow(s.LastWriteRow) || s.LastWriteCol < 0 || s.LastWriteCol >= s.NoC)
+        return false;
+    if (s.LastWriteCol == announceColumn(s.NoC)) {
+        // an announcement, until the next throw
+        return s.AnnouncedRow == s.LastWriteRow && s.ThrowNumber == 2
+            && g.currentSheet().griMain.at(s.LastWriteRow, s.LastWriteCol) == AnnouncedText;
+    }
+    // the last write, until the next player's first throw
+    const SheetWindow &writer = g.sheet(previousPlayer());
+    return s.ThrowNumber == 1 && writer.cmdUndo.visible && writer.griMain.filled(s.LastWriteRow, s.LastWriteCol);
+}
+
+bool MessageDispatcher::accepts(const NetMessage &message, int fromPlayer) const
+{
+    if (!g.isNetworkGame() || !g.Network)
+        return false;
+    const bool server = g.Network->isServer();
+    const GameState &s = g.state;
+
+    switch (message.kind) {
+    case NetMessage::Kind::Start:
+        return false; // only the connection reads it, before anything else
+    case NetMessage::Kind::NoC:
+        return !server && awaitingVariant() && (message.value == 4 || message.value == 6);
+    case NetMessage::Kind::NoD:
+        return !server && awaitingVariant() && m_announcedColumns != 0
+            && (message.value == 6 || (message.value == 5 && m_announcedColumns == 4));
+    case NetMessage::Kind::Mes:
+        return printable(message.text);
+    case NetMessage::Kind::Txt:
+        return !awaitingVariant() && printable(message.text) && rightSender(actor(message), fromPlayer);
+    case NetMessage::Kind::COk:
+        return !awaitingVariant() && g.frmNames.visible && rightSender(actor(message), fromPlayer);
+    case NetMessage::Kind::Thr:
+    case NetMessage::Kind::Mar:
+    case NetMessage::Kind::Ass:
+    case NetMessage::Kind::Wri:
+    case NetMessage::Kind::Und:
+        break;
+    }
+
+    if (!gameRunning() || !rightSender(actor(message), fromPlayer))
+        return false;
+    switch (message.kind) {
+    case NetMessage::Kind::Thr:
+        return validThrow(message);
+    case NetMessage::Kind::Mar:
+        // a die of this game, once the turn's first throw is on the table
+        return message.value < s.NoD && s.ThrowNumber >= 2;
+    case NetMessage::Kind::Ass:
+        return validAnnouncement(message);
+    case NetMessage::Kind::Wri:
+        return validWrite(message);
+    case NetMessage::Kind::Und:
+        return validUndo(message);
+    default:
+        return false;
+    }
+}
+
+void MessageDispatcher::replayThrow(const QString &digits)
+{
+    GameState &s = g.state;
+    g.dice.ShowDices(digits);
+    g.sheet(previousPlayer()).cmdUndo.visible = false;
+    // As on the thrower's copy: a later throw makes an announcement final, and
+    // the count of throws is kept so that an undo here returns to the same throw.
+    if (s.ThrowNumber > 1)
+        g.currentSheet().cmdUndo.visible = false;
+    ++s.ThrowNumber;
+    s.LastThrowNumber = s.ThrowNumber;
+}
+
+void MessageDispatcher::execute(const NetMessage &message)
+{
+    ChangeGuard guard(g);
+    GameState &s = g.state;
+    switch (message.kind) {
+    case NetMessage::Kind::Start:
+        break;
+    case NetMessage::Kind::NoC:
+        m_announcedColumns = message.value;
+        s.NoC = message.value;
+        break;
+    case NetMessage::Kind::NoD: {
+        s.NoD = message.value;
+        m_announcedColumns = 0;
+        const auto arrived = std::exchange(m_variantArrived, {});
+        arrived();
+        break;
+    }
+    case NetMessage::Kind::Txt:
+        if (m_network)
+            m_network->setMessage(message.text);
+        if (g.frmNames.visible)
+            g.frmNames.txtName_Change(message.text);
+        break;
+    case NetMessage::Kind::COk:
+        g.frmNames.cmdOK_Click();
+        break;
+    case NetMessage::Kind::Thr:
+        replayThrow(message.text);
+        break;
+    case NetMessage::Kind::Mar:
+        s.KeptDice[message.value] = 1 - s.KeptDice[message.value];
+        g.frmDices.User_Dice[message.value].borderStyle = s.KeptDice[message.value];
+        break;
+    case NetMessage::Kind::Ass: {
+        Grid &grid = g.currentSheet().griMain;
+        grid.Row = message.row;
+        grid.Col = message.col;
+        s.AnnouncedRow = AnnouncementArmed;
+        g.turn.griMain_Click();
+        break;
+    }
+    case NetMessage::Kind::Wri: {
+        Grid &grid = g.currentSheet().griMain;
+        grid.Row = message.row;
+        grid.Col = message.col;
+        g.turn.WriteResult();
+        if (g.frmDices.loaded && g.isLocalPlayer(s.CurrentPlayer))
+            g.frmDices.enabled = true;
+        break;
+    }
+    case NetMessage::Kind::Und:
+        if (message.value == 1)
+            s.LastWriteRow = -1;
+        g.undo.UndoDecision(0);
+        break;
+    case NetMessage::Kind::Mes:
+        m_talk.receive(message.text);
+        break;
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "net/NetMessage.h"
+
+#include <QByteArray>
+#include <QPointer>
+
+#include <functional>
+
+class Game;
+class TalkWindow;
+class clsNetwork;
+
+// Replays what the other copies did. Every whole message received is checked
+// before anything of the game is touched: its values must be in range and
+// make sense at this moment of the game, and it must come from the right
+// player. A message that fails is dropped and, on the server, not passed on.
+// A message that passes runs the same procedures the local player's input
+// runs, in a way that sends nothing back.
+class MessageDispatcher {
+public:
+    MessageDispatcher(Game &game, TalkWindow &talk);
+
+    // The connection whose messages are dispatched from now on (null for none).
+    // Messages of an earlier connection still being dispatched are abandoned.
+    void setNetwork(clsNetwork *network);
+
+    // A client between its "Start" and the variant: "NoC" and "NoD" are
+    // awaited, and `arrived` runs once both are known.
+    void expectVariant(std::function<void()> arrived);
+    bool awaitingVariant() const { return bool(m_variantArrived); }
+
+    // Executes every whole message at the front of `msg`, in order, and takes
+    // it off; an unfinished message stays for the next read. `fromPlayer` is
+    // the sender on the server, 0 on a client (everything comes through the server).
+    void DispatchMessages(QByteArray &msg, int fromPlayer);
+
+    // Whether `message` may be replayed here, coming from `fromPlayer`.
+    bool accepts(const NetMessage &message, int fromPlayer) const;
+
+    // How many messages or stray bytes were dropped so far.
+    int dropped() const { return m_dropped; }
+
+private:
+    // The player whose action a game message is: the one whose turn it is,
+    // or the writer when a write is taken back after the turn has passed.
+    int actor(const NetMessage &message) const;
+    bool rightSender(int actor, int fromPlayer) const;
+    bool gameRunning() const;
+    bool validThrow(const NetMessage &message) const;
+    bool validAnnouncement(const NetMessage &message) const;
+    bool validWrite(const NetMessage &message) const;
+    bool validUndo(const NetMessage &message) const;
+    bool isWriteUndo(const NetMessage &message) const;
+    int previousPlayer() const;
+
+    void execute(const NetMessage &message);
+    void replayThrow(const QString &digits);
+
+    Game &g;
+    TalkWindow &m_talk;
+    QPointer<clsNetwork> m_network;
+    std::function<void()> m_variantArrived;
+    int m_announcedColumns = 0; // "NoC" while the variant is awaited
+    int m_session = 0;
+    int m_dropped = 0;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// One message of the wire protocol, cut from the bytes a peer sent. The shape
+// has been checked (tokens, digits, separators); whether the values make sense
+// for the game is the dispatcher's business.
+struct NetMessage {
+    enum class Kind {
+        Start, // "Start" d: the server tells a client its player number
+        NoC,   // "NoC" d: number of columns
+        NoD,   // "NoD" d: number of dice
+        Txt,   // "txt" name "~": the name being typed
+        COk,   // "cOK": the name is confirmed
+        Thr,   // "thr" and one digit per die: the faces after a throw
+        Mar,   // "mar" d: a die kept or released
+        Ass,   // "ass" R "c" C: a row announced
+        Wri,   // "wri" R "c" C: a write
+        Und,   // "und" d: the last decision taken back
+        Mes,   // "mes" line CR: a chat line
+    };
+
+    Kind kind = Kind::Mes;
+    int value = 0;   // the digit of Start, NoC, NoD, mar and und
+    int row = 0;     // ass, wri
+    int col = 0;     // ass, wri
+    QString text;    // the name of txt, the line of mes (without its CR), the digits of thr
+    QByteArray raw;  // the message exactly as it came, for the relay
+};
+
+// Splits a stream of messages. There are no separators on the wire: each
+// message is known by its token and the length of its arguments, so a message
+// that has not fully arrived yet is left in the buffer for the next read.
+namespace MessageCodec {
+
+enum class Cut {
+    Message,    // a whole message was taken off the front
+    Incomplete, // the front is the beginning of a message; wait for more bytes
+    Skipped,    // bytes that cannot start a message were dropped
+};
+
+// Takes one message (or unusable bytes) off the front of `buffer`. `dice` is
+// the number of digits a "thr" carries. `skipped` receives what was dropped.
+Cut cutMessage(QByteArray &buffer, int dice, NetMessage &message, QByteArray *skipped = nullptr);
+
+// The bytes of a message as it goes on the wire (single-byte characters).
+QByteArray encode(const QString &message);
+QString decode(const QByteArray &bytes);
+
+} // namespace MessageCodec

@@ -1,0 +1,158 @@
+#include "net/NetPlay.h"
+
+#include "rules/Game.h"
+
+namespace {
+
+// The variant of the options: 4 columns unless option 2, 5 dice only with option 0.
+int columnsOf(int columnsOption) { return columnsOption == 2 ? 6 : 4; }
+int diceOf(int columnsOption) { return columnsOption == 0 ? 5 : 6; }
+
+} // namespace
+
+NetPlay::NetPlay(Game &game, QObject *parent)
+    : QObject(parent)
+    , g(game)
+    , frmNetLog(game, *this)
+    , frmWait(game, *this)
+    , frmTalk(game)
+    , m_dispatcher(game, frmTalk)
+{
+    g.networkStarter = this;
+}
+
+NetPlay::~NetPlay()
+{
+    if (m_network && g.Network == m_network.get())
+        g.Network = nullptr;
+    m_network.reset();
+    if (g.networkStarter == this)
+        g.networkStarter = nullptr;
+}
+
+void NetPlay::beginNetworkGame()
+{
+    ChangeGuard guard(g);
+    // The connections of an earlier network game close now.
+    dropNetwork();
+    frmWait.visible = false;
+    m_phase = Phase::Settings;
+    frmNetLog.show();
+}
+
+void NetPlay::settingsAccepted(int isServer, const QString &address)
+{
+    ChangeGuard guard(g);
+    g.state.NetworkGame = 1;
+    dropNetwork();
+
+    m_network = std::make_unique<clsNetwork>();
+    clsNetwork *network = m_network.get();
+    network->setPort(quint16(qBound(0, frmNetLog.port, 65535)));
+    network->setPlayers(g.state.PlayerCount);
+    connect(network, &clsNetwork::connected, this, &NetPlay::onConnected);
+    connect(network, &clsNetwork::failed, this, &NetPlay::onFailed);
+    connect(network, &clsNetwork::lost, this, &NetPlay::onLost);
+    m_dispatcher.setNetwork(network);
+    network->setDispatcher(&m_dispatcher);
+
+    m_phase = Phase::Connecting;
+    frmWait.show(isServer == 1 ? NetText::ServerStatus : NetText::ClientStatus);
+    if (!network->PrepareNetwork(isServer, address)) {
+        frmWait.showFailure(network->failure().text(g.language()));
+        return;
+    }
+    network->Connect();
+}
+
+void NetPlay::settingsCancelled()
+{
+    ChangeGuard guard(g);
+    playHere();
+}
+
+void NetPlay::waitCancelled()
+{
+    ChangeGuard guard(g);
+    frmWait.visible = false;
+    dropNetwork();
+    playHere();
+}
+
+void NetPlay::onConnected()
+{
+    ChangeGuard guard(g);
+    if (m_phase != Phase::Connecting || g.state.NetworkGame != 1) {
+        // The player went on without the network in the meantime.
+        dropNetwork();
+        m_phase = Phase::Idle;
+        return;
+    }
+    g.Network = m_network.get();
+    if (!m_network->isServer()) {
+        // The number is known; the sheets wait for the server's variant.
+        m_phase = Phase::AwaitingVariant;
+        m_dispatcher.expectVariant([this] { variantArrived(); });
+        return;
+    }
+    frmWait.hide();
+    m_phase = Phase::Playing;
+    GameState &s = g.state;
+    s.NoC = columnsOf(s.ColumnsOption);
+    s.NoD = diceOf(s.ColumnsOption);
+    g.send(QStringLiteral("NoC%1").arg(s.NoC));
+    g.send(QStringLiteral("NoD%1").arg(s.NoD));
+    g.newGame.continueNewGame();
+}
+
+void NetPlay::variantArrived()
+{
+    ChangeGuard guard(g);
+    frmWait.hide();
+    m_phase = Phase::Playing;
+    g.newGame.continueNewGame();
+}
+
+void NetPlay::onFailed(const NetFailure &failure)
+{
+    ChangeGuard guard(g);
+    if (m_phase == Phase::Connecting || m_phase == Phase::AwaitingVariant)
+        frmWait.showFailure(failure.text(g.language()));
+}
+
+void NetPlay::onLost(int player, const NetFailure &failure)
+{
+    ChangeGuard guard(g);
+    Q_UNUSED(player);
+    if (m_phase == Phase::AwaitingVariant) {
+        frmWait.showFailure(failure.text(g.language()));
+        return;
+    }
+    // Once the game is over (or no longer a network game) nothing is lost.
+    if (m_phase != Phase::Playing || !g.isNetworkGame() || g.state.GameOver == 1)
+        return;
+    g.ui.message(failure.text(g.language()), NetText::FailureTitle);
+}
+
+void NetPlay::playHere()
+{
+    GameState &s = g.state;
+    m_phase = Phase::Idle;
+    s.NetworkGame = 0;
+    s.NoC = columnsOf(s.ColumnsOption);
+    s.NoD = diceOf(s.ColumnsOption);
+    g.newGame.continueNewGame();
+}
+
+void NetPlay::dropNetwork()
+{
+    if (!m_network)
+        return;
+    if (g.Network == m_network.get())
+        g.Network = nullptr;
+    m_dispatcher.setNetwork(nullptr);
+    m_network->disconnect(this);
+    m_network->Clear();
+    // It may be further up the stack (a dispatch that started a new game).
+    m_network.release()->deleteLater();
+}

@@ -1,0 +1,37 @@
+#include "net/WaitWindow.h"
+
+#include "net/NetPlay.h"
+#include "rules/Game.h"
+
+void WaitWindow::show(const QString &statusCaption)
+{
+    ChangeGuard guard(g);
+    caption = statusCaption;
+    lblStatus = NetText::Waiting;
+    failed = false;
+    visible = true;
+}
+
+void WaitWindow::hide()
+{
+    ChangeGuard guard(g);
+    visible = false;
+    if (clsNetwork *network = m_net.Network())
+        network->setReceived(false);
+}
+
+void WaitWindow::showFailure(const QString &text)
+{
+    ChangeGuard guard(g);
+    lblStatus = text;
+    failed = true;
+}
+
+void WaitWindow::cmdCancel_Click()
+{
+    ChangeGuard guard(g);
+    if (!visible)
+        return;
+    hide();
+    m_net.waitCancelled();
+}

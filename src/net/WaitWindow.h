@@ -1,0 +1,30 @@
+#pragma once
+
+#include "net/NetTexts.h"
+
+#include <QString>
+
+class Game;
+class NetPlay;
+
+// The wait window frmWait, shown while the connection is made and, on a
+// client, until the server's variant has arrived. When the connection fails
+// it says why, and Cancel gives up on the network.
+class WaitWindow {
+public:
+    WaitWindow(Game &game, NetPlay &net) : g(game), m_net(net) {}
+
+    void show(const QString &statusCaption);
+    void hide();                         // the awaited event arrived
+    void showFailure(const QString &text);
+    void cmdCancel_Click();
+
+    bool visible = false;
+    QString caption = NetText::WaitCaption;
+    QString lblStatus = NetText::Waiting;
+    bool failed = false;
+
+private:
+    Game &g;
+    NetPlay &m_net;
+};

@@ -1,0 +1,357 @@
+#include "net/clsNetwork.h"
+
+#include "net/MessageDispatcher.h"
+#include "net/NetLog.h"
+#include "net/NetMessage.h"
+#include "net/ServerAddress.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+clsNetwork::clsNetwork(QObject *parent)
+    : QObject(parent)
+{
+}
+
+clsNetwork::~clsNetwork()
+{
+    Clear();
+}
+
+quint16 clsNetwork::serverPort() const
+{
+    return m_listener ? m_listener->serverPort() : 0;
+}
+
+int clsNetwork::MaxSocket() const
+{
+    if (m_isServer != 1)
+        return 0;
+    int count = 0;
+    for (const auto &peer : m_peers)
+        count += peer->gone ? 0 : 1;
+    return count;
+}
+
+bool clsNetwork::PrepareNetwork(int IsServer1, const QString &ServerAddress1)
+{
+    setIsServer(IsServer1);
+    setServerAddress(ServerAddress1);
+
+    if (IsServer1 != 1) {
+        const ::ServerAddress address = ::ServerAddress::parse(ServerAddress1, m_port);
+        if (!address.valid) {
+            m_failure = address.badPort ? NetFailure{NetText::Failure::BadPort, {ServerAddress1.section(u':', -1)}}
+                                        : NetFailure{NetText::Failure::BadAddress, {ServerAddress1}};
+            return false;
+        }
+        m_host = address.host;
+        m_remotePort = address.port;
+        return true;
+    }
+
+    m_listener = new QTcpServer(this);
+    connect(m_listener, &QTcpServer::newConnection, this, &clsNetwork::onNewConnection);
+    if (!m_listener->listen(QHostAddress::Any, m_port)) {
+        m_failure = {NetText::Failure::NoListen, {QString::number(m_port), m_listener->errorString()}};
+        qCInfo(lcNet) << "cannot listen on port" << m_port << m_listener->errorString();
+        delete m_listener;
+        m_listener = nullptr;
+        return false;
+    }
+    qCInfo(lcNet) << "listening on port" << m_listener->serverPort();
+    return true;
+}
+
+void clsNetwork::Connect()
+{
+    if (m_isServer == 1) {
+        // A game of one needs nobody to wait for.
+        if (m_players <= 1 && m_player == 0)
+            numberClients();
+        return;
+    }
+    if (!m_peers.empty() || m_host.isEmpty())
+        return;
+    auto *socket = new QTcpSocket(this);
+    addPeer(socket, false);
+    socket->connectToHost(m_host, m_remotePort);
+}
+
+void clsNetwork::addPeer(QTcpSocket *socket, bool up)
+{
+    auto peer = std::make_unique<Peer>();
+    Peer *p = peer.get();
+    p->socket = socket;
+    p->up = up;
+    if (m_isServer != 1)
+        p->player = 1; // everything a client hears comes through the server
+    m_peers.push_back(std::move(peer));
+
+    connect(socket, &QTcpSocket::readyRead, this, [this, p] { onReadyRead(p); });
+    connect(socket, &QTcpSocket::disconnected, this, [this, p] { onDisconnected(p); });
+    connect(socket, &QTcpSocket::connected, this, [p] { p->up = true; });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, p] { onClientError(p); });
+}
+
+void clsNetwork::onNewConnection()
+{
+    while (m_listener && m_listener->hasPendingConnections()) {
+        QTcpSocket *socket = m_listener->nextPendingConnection();
+        if (m_player != 0) {
+            // The game is complete; a late caller is turned away.
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        removeGonePeers();
+        qCInfo(lcNet) << "accepted" << socket->peerAddress().toString() << "as client" << m_peers.size() + 1;
+        addPeer(socket, true);
+        if (MaxSocket() >= m_players - 1)
+            numberClients();
+    }
+}
+
+void clsNetwork::numberClients()
+{
+    removeGonePeers();
+    m_player = 1;
+    // The first client accepted is player 2, the next player 3, and so on.
+    for (size_t i = 0; i < m_peers.size(); ++i) {
+        Peer &peer = *m_peers[i];
+        peer.player = int(i) + 2;
+        peer.socket->write(MessageCodec::encode(QStringLiteral("Start%1").arg(peer.player)));
+    }
+    // Nobody else may join this game.
+    if (m_listener)
+        m_listener->close();
+    emit connected();
+}
+
+void clsNetwork::SendData(const QString &DataToSend)
+{
+    const QByteArray bytes = MessageCodec::encode(DataToSend);
+    for (const auto &peer : m_peers) {
+        if (!peer->gone && peer->player != 0 && peer->socket->state() == QAbstractSocket::ConnectedState)
+            peer->socket->write(bytes);
+    }
+}
+
+void clsNetwork::relay(const QByteArray &message, int fromPlayer)
+{
+    if (m_isServer != 1)
+        return;
+    for (const auto &peer : m_peers) {
+        if (!peer->gone && peer->player != 0 && peer->player != fromPlayer
+            && peer->socket->state() == QAbstractSocket::ConnectedState)
+            peer->socket->write(message);
+    }
+}
+
+void clsNetwork::onReadyRead(Peer *peer)
+{
+    if (peer->gone)
+        return;
+    peer->pending += peer->socket->readAll();
+    // A dispatch running further up the stack (a modal window opened by a
+    // replayed action) picks the new bytes up when it is done.
+    if (m_dispatching)
+        return;
+    drain();
+}
+
+void clsNetwork::drain()
+{
+    QPointer<clsNetwork> self(this);
+    const int generation = m_generation;
+    m_dispatching = true;
+    bool progress = true;
+    while (progress) {
+        progress = false;
+        for (size_t i = 0; i < m_peers.size(); ++i) {
+            Peer &peer = *m_peers[i];
+            if (peer.gone || peer.pending.isEmpty())
+                continue;
+            const qsizetype before = peer.pending.size();
+            const bool alive = dispatchFrom(peer);
+            if (!self)
+                return;
+            if (!alive || generation != m_generation)
+                break;
+            progress = progress || (!peer.gone && peer.pending.size() != before);
+        }
+        if (generation != m_generation)
+            break;
+    }
+    m_dispatching = false;
+    m_retired.clear();
+}
+
+bool clsNetwork::dispatchFrom(Peer &peer)
+{
+    QPointer<clsNetwork> self(this);
+    const int generation = m_generation;
+    QByteArray data = std::exchange(peer.pending, {});
+
+    if (m_isServer != 1 && m_player == 0)
+        takeStart(data);
+    if (generation != m_generation || peer.gone)
+        return true;
+    if (m_player != 0 && m_dispatcher) {
+        // A client's bytes are read only after the game has all its players.
+        if (m_isServer != 1 || peer.player != 0) {
+            m_dispatcher->DispatchMessages(data, m_isServer == 1 ? peer.player : 0);
+            if (!self)
+                return false;
+            if (generation != m_generation || peer.gone)
+                return true;
+            m_received = true;
+        }
+    }
+    // The unfinished tail goes before whatever arrived during the dispatch.
+    peer.pending.prepend(data);
+    if (peer.pending.size() > MaxPendingBytes) {
+        qCInfo(lcNet) << "player" << peer.player << "sent" << peer.pending.size() << "bytes without a whole message";
+        dropPeer(peer, true);
+    }
+    return true;
+}
+
+void clsNetwork::takeStart(QByteArray &data)
+{
+    while (m_player == 0 && !data.isEmpty()) {
+        NetMessage message;
+        QByteArray skipped;
+        switch (MessageCodec::cutMessage(data, 6, message, &skipped)) {
+        case MessageCodec::Cut::Incomplete:
+            return;
+        case MessageCodec::Cut::Skipped:
+            qCDebug(lcNet) << "dropped before Start:" << skipped;
+            break;
+        case MessageCodec::Cut::Message:
+            if (message.kind != NetMessage::Kind::Start) {
+                qCDebug(lcNet) << "dropped before Start:" << message.raw;
+                break;
+            }
+            if (message.value < 2 || message.value > m_players) {
+                fail(NetText::Failure::TooManyPlayers,
+                     {QString::number(m_players), QString::number(qMax(message.value, m_players + 1))});
+                return;
+            }
+            m_player = message.value;
+            qCInfo(lcNet) << "this copy plays player" << m_player;
+            emit connected();
+            return;
+        }
+    }
+}
+
+void clsNetwork::onClientError(Peer *peer)
+{
+    // A server's peers and connected sockets report through disconnected().
+    if (m_isServer == 1 || peer->gone || peer->up)
+        return;
+    const auto error = peer->socket->error();
+    qCInfo(lcNet) << "cannot connect to" << m_host << m_remotePort << peer->socket->errorString();
+    const QString port = QString::number(m_remotePort);
+    if (error == QAbstractSocket::HostNotFoundError)
+        fail(NetText::Failure::HostNotFound, {m_host});
+    else if (error == QAbstractSocket::ConnectionRefusedError)
+        fail(NetText::Failure::Refused, {m_host, port});
+    else
+        fail(NetText::Failure::ConnectFailed, {m_host, port, peer->socket->errorString()});
+}
+
+void clsNetwork::onDisconnected(Peer *peer)
+{
+    if (peer->gone)
+        return;
+    if (m_isServer == 1) {
+        if (m_player == 0) {
+            // Left before the game started: the next caller takes the place.
+            qCInfo(lcNet) << "a client left before the game started";
+            closePeer(*peer);
+            if (!m_dispatching)
+                removeGonePeers();
+            return;
+        }
+        qCInfo(lcNet) << "lost player" << peer->player;
+        closePeer(*peer);
+        emit lost(peer->player, {NetText::Failure::PeerLost, {QString::number(peer->player)}});
+        return;
+    }
+    closePeer(*peer);
+    if (m_player == 0) {
+        fail(NetText::Failure::ServerClosed);
+        return;
+    }
+    qCInfo(lcNet) << "lost the server";
+    emit lost(1, {NetText::Failure::ServerLost, {}});
+}
+
+void clsNetwork::dropPeer(Peer &peer, bool flooded)
+{
+    const int player = peer.player;
+    closePeer(peer);
+    if (m_isServer != 1 && m_player == 0) {
+        fail(NetText::Failure::ServerFlooded);
+        return;
+    }
+    if (m_isServer == 1 && m_player == 0)
+        return;
+    NetFailure failure = m_isServer == 1
+        ? NetFailure{flooded ? NetText::Failure::PeerFlooded : NetText::Failure::PeerLost, {QString::number(player)}}
+        : NetFailure{flooded ? NetText::Failure::ServerFlooded : NetText::Failure::ServerLost, {}};
+    emit lost(m_isServer == 1 ? player : 1, failure);
+}
+
+void clsNetwork::closePeer(Peer &peer)
+{
+    if (peer.gone)
+        return;
+    peer.gone = true;
+    peer.pending.clear();
+    peer.socket->disconnect(this);
+    peer.socket->abort();
+    peer.socket->deleteLater();
+}
+
+void clsNetwork::fail(NetText::Failure id, const QStringList &args)
+{
+    m_failure = {id, args};
+    for (auto &peer : m_peers)
+        closePeer(*peer);
+    emit failed(m_failure);
+}
+
+void clsNetwork::removeGonePeers()
+{
+    for (auto it = m_peers.begin(); it != m_peers.end();) {
+        if ((*it)->gone) {
+            m_retired.push_back(std::move(*it));
+            it = m_peers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (!m_dispatching)
+        m_retired.clear();
+}
+
+void clsNetwork::Clear()
+{
+    ++m_generation;
+    for (auto &peer : m_peers)
+        closePeer(*peer);
+    for (auto &peer : m_peers)
+        m_retired.push_back(std::move(peer));
+    m_peers.clear();
+    if (!m_dispatching)
+        m_retired.clear();
+    if (m_listener) {
+        m_listener->close();
+        m_listener->deleteLater();
+        m_listener = nullptr;
+    }
+    m_dispatcher = nullptr;
+}

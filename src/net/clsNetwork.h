@@ -1,0 +1,120 @@
+#pragma once
+
+#include "net/NetFailure.h"
+#include "rules/Ui.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class MessageDispatcher;
+class QTcpServer;
+class QTcpSocket;
+
+// The connections of one network game, in a star: the server (player 1)
+// listens and accepts one socket per client; a client has one socket to the
+// server. The server numbers the clients 2, 3, ... in the order it accepted
+// them, passes every accepted message of a client on to the other clients, and
+// knows which socket is which player, so the dispatcher can check who sent what.
+class clsNetwork : public QObject, public NetLink {
+    Q_OBJECT
+
+public:
+    static constexpr quint16 DefaultPort = 1001;
+    // Bytes of one peer that may wait for the end of a message; a peer that
+    // goes beyond it is not speaking the protocol and is disconnected.
+    static constexpr qsizetype MaxPendingBytes = 4096;
+
+    explicit clsNetwork(QObject *parent = nullptr);
+    ~clsNetwork() override; // runs Clear
+
+    // --- the members of the class, in the order of its interface
+    bool Received() const { return m_received; }
+    void setReceived(bool received) { m_received = received; }
+    QString Message() const { return m_message; }
+    void setMessage(const QString &message) { m_message = message; }
+    int Player() const { return m_player; }
+    void setPlayer(int player) { m_player = player; }
+    void Clear();
+    int IsServer() const { return m_isServer; }
+    void setIsServer(int isServer) { m_isServer = isServer; }
+    QString ServerAddress() const { return m_serverAddress; }
+    void setServerAddress(const QString &address) { m_serverAddress = address; }
+    int Players() const { return m_players; }
+    void setPlayers(int players) { m_players = players; }
+    // Client: starts connecting. Server: nothing more to do, it is listening.
+    // Either way the answer comes later, as connected() or failed().
+    void Connect();
+    void SendData(const QString &DataToSend) override;
+    // Sets the role and prepares: the server starts listening, the client
+    // reads the address. False, with failure() telling why, when it cannot.
+    bool PrepareNetwork(int IsServer1, const QString &ServerAddress1);
+
+    // --- NetLink
+    int player() const override { return m_player; }
+    bool isServer() const override { return m_isServer == 1; }
+
+    // The port the server listens on and the client connects to when the
+    // address names none. 0 lets the server take any free port.
+    void setPort(quint16 port) { m_port = port; }
+    quint16 port() const { return m_port; }
+    quint16 serverPort() const; // the port actually listened on
+    int MaxSocket() const;      // server: the clients accepted so far
+    NetFailure failure() const { return m_failure; }
+
+    void setDispatcher(MessageDispatcher *dispatcher) { m_dispatcher = dispatcher; }
+    // Passes an accepted message on to every client except the one it came from.
+    void relay(const QByteArray &message, int fromPlayer);
+
+signals:
+    // Server: every client is in and has been sent its number. Client: its number arrived.
+    void connected();
+    // Before connected(): the connection could not be made.
+    void failed(const NetFailure &failure);
+    // After connected(): a player's copy went away (on a client, player 1 is the server).
+    void lost(int player, const NetFailure &failure);
+
+private:
+    struct Peer {
+        QTcpSocket *socket = nullptr;
+        int player = 0;      // known once numbered; a client's server is 1
+        QByteArray pending;  // received bytes that are not yet a whole message
+        bool up = false;     // the socket was connected at some point
+        bool gone = false;
+    };
+
+    void onNewConnection();
+    void addPeer(QTcpSocket *socket, bool up);
+    void numberClients();
+    void onReadyRead(Peer *peer);
+    void drain();
+    bool dispatchFrom(Peer &peer);
+    void takeStart(QByteArray &data);
+    void onClientError(Peer *peer);
+    void onDisconnected(Peer *peer);
+    void dropPeer(Peer &peer, bool flooded);
+    void closePeer(Peer &peer);
+    void fail(NetText::Failure id, const QStringList &args = {});
+    void removeGonePeers();
+
+    bool m_received = false;
+    QString m_message;
+    int m_player = 0;
+    int m_isServer = 0;
+    QString m_serverAddress;
+    int m_players = 0;
+    quint16 m_port = DefaultPort;
+    QString m_host;
+    quint16 m_remotePort = 0;
+    NetFailure m_failure;
+
+    QTcpServer *m_listener = nullptr;
+    std::vector<std::unique_ptr<Peer>> m_peers; // server: sckNet(1..MaxSocket); client: sckNet(0)
+    std::vector<std::unique_ptr<Peer>> m_retired; // closed while a dispatch was running
+    MessageDispatcher *m_dispatcher = nullptr;
+    bool m_dispatching = false;
+    int m_generation = 0; // grows with every Clear
+};

@@ -1,0 +1,194 @@
+#pragma once
+
+// Copies of the game side by side in one process, joined over loopback.
+
+#include "FakeUi.h"
+#include "dice/DiceSource.h"
+#include "net/NetPlay.h"
+#include "rules/Game.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+// Spins the event loop until `done` holds; false when it does not within the time.
+inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QTest::qWait(1);
+    }
+    return true;
+}
+
+// Records the end of a game: the grand totals of every sheet when the best
+// scores and the duel tally were asked to update.
+class RecordingResults : public ResultsRecorder {
+public:
+    explicit RecordingResults(Game &game) : m_game(game) {}
+    void UpdateBestScores() override { bestScores << totals(); }
+    void UpdateDuelScore() override { duel << totals(); }
+
+    QStringList bestScores;
+    QStringList duel;
+
+private:
+    QString totals() const
+    {
+        QStringList t;
+        for (int p = 1; p <= m_game.sheetCount(); ++p)
+            t << m_game.sheet(p).lblResult2;
+        return t.join(u',');
+    }
+    Game &m_game;
+};
+
+// One copy of the program: a game with scripted dice and its network side.
+struct NetCopy {
+    FakeUi ui;
+    ScriptedDiceSource dice;
+    Game game{ui, dice};
+    RecordingResults results{game};
+    NetPlay net{game};
+
+    NetCopy(int players, int columnsOption)
+    {
+        game.results = &results;
+        game.state.PendingPlayerCount = players;
+        game.state.ColumnsOption = columnsOption;
+        game.state.NetworkGame = 1;
+    }
+
+    // New game, settings dialog answered as the server on a free port.
+    void startServer(int port = 0)
+    {
+        game.newGame.NewGame();
+        net.frmNetLog.chkServer_Click(true);
+        net.frmNetLog.port = port;
+        net.frmNetLog.cmdOk_Click();
+    }
+
+    void startClient(const QString &address)
+    {
+        game.newGame.NewGame();
+        net.frmNetLog.txtServerAddress = address;
+        net.frmNetLog.cmdOk_Click();
+    }
+
+    quint16 serverPort() const { return net.Network() ? net.Network()->serverPort() : 0; }
+    int player() const { return net.Network() ? net.Network()->Player() : 0; }
+    bool playing() const { return net.phase() == NetPlay::Phase::Playing; }
+};
+
+inline QString loopback(quint16 port)
+{
+    return QStringLiteral("127.0.0.1:%1").arg(port);
+}
+
+// Everything of a game that must be the same on every copy: the turn, the
+// dice on the table, the names, and every sheet with its sums and labels.
+inline QString fingerprint(const Game &game)
+{
+    const GameState &s = game.state;
+    QStringList f;
+    f << QStringLiteral("NoC %1 NoD %2 players %3 current %4 round %5 throw %6 announced %7 over %8")
+             .arg(s.NoC).arg(s.NoD).arg(s.PlayerCount).arg(s.CurrentPlayer).arg(s.RoundNumber)
+             .arg(s.ThrowNumber).arg(s.AnnouncedRow).arg(s.GameOver);
+    QStringList dice;
+    for (int i = 0; i < s.NoD; ++i)
+        dice << QString::number(s.DiceValues[i]);
+    f << dice.join(u' ');
+    for (int p = 1; p <= MaxPlayers; ++p)
+        f << game.PlayerNames[p];
+    for (const auto &sheet : game.Sheets) {
+        f << sheet->caption << sheet->lblResult2;
+        for (int r = 0; r < SheetRows; ++r)
+            for (int c = 0; c < sheet->columns(); ++c)
+                f << sheet->griMain.at(r, c);
+        for (const auto &row : sheet->griSum)
+            for (const QString &cell : row)
+                f << cell;
+        for (int k = 0; k < 4; ++k)
+            f << sheet->lblPercent[k] << sheet->lblPossPercent[k];
+    }
+    return f.join(u'|');
+}
+
+// A network game of `players` copies: the server first, then the clients one
+// after the other, so that the numbering follows the order of the copies.
+struct NetTable {
+    std::vector<std::unique_ptr<NetCopy>> copies;
+
+    NetTable(int players, int columnsOption)
+    {
+        for (int i = 0; i < players; ++i)
+            copies.push_back(std::make_unique<NetCopy>(players, columnsOption));
+    }
+
+    NetCopy &copy(int player) { return *copies.at(size_t(player - 1)); }
+    int size() const { return int(copies.size()); }
+
+    bool connectAll()
+    {
+        copy(1).startServer();
+        const quint16 port = copy(1).serverPort();
+        if (port == 0)
+            return false;
+        for (int p = 2; p <= size(); ++p) {
+            copy(p).startClient(loopback(port));
+            // the next client calls only once this one was accepted
+            if (!waitUntil([&] { return copy(1).net.Network()->MaxSocket() == p - 1 || copy(1).player() == 1; }))
+                return false;
+        }
+        return waitUntil([&] {
+            for (auto &c : copies)
+                if (!c->playing() || !c->game.frmNames.visible)
+                    return false;
+            return true;
+        });
+    }
+
+    // Each copy types its own player's name, letter by letter, and confirms it.
+    bool enterNames(const QStringList &names)
+    {
+        for (int p = 1; p <= size(); ++p) {
+            Game &g = copy(p).game;
+            QString typed;
+            for (QChar c : names.at(p - 1)) {
+                typed += c;
+                g.frmNames.txtName_Change(typed);
+            }
+            g.frmNames.cmdOK_Click();
+            if (!waitUntil([&] {
+                    for (auto &c : copies)
+                        if (c->game.frmNames.visible && c->game.frmNames.NameIndex != p + 1)
+                            return false;
+                    return true;
+                }))
+                return false;
+        }
+        return agree();
+    }
+
+    bool agree(int timeoutMs = 5000)
+    {
+        return waitUntil([&] {
+            const QString first = fingerprint(copies.front()->game);
+            for (auto &c : copies)
+                if (fingerprint(c->game) != first)
+                    return false;
+            return true;
+        }, timeoutMs);
+    }
+
+    // The copy whose player has the turn (every copy agrees on it).
+    NetCopy &current() { return copy(copies.front()->game.state.CurrentPlayer); }
+};
