@@ -35,8 +35,11 @@ void setLines(QListWidget *list, const QStringList &lines)
 QFont listFont(int pixelSize)
 {
     // a fixed pitch keeps the totals of the lines one under the other
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font(QStringLiteral("Courier New"));
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Nimbus Mono PS"), QStringLiteral("DejaVu Sans Mono"),
+                      QFontDatabase::systemFont(QFontDatabase::FixedFont).family()});
     font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
     font.setPixelSize(pixelSize);
     font.setBold(true);
     return font;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "FakeUi.h"
+#include "dice/DiceSource.h"
+#include "rules/Game.h"
+#include "shell/DiceView.h"
+#include "shell/NamesDialogView.h"
+#include "shell/SheetView.h"
+#include "shell/ZarnWindow.h"
+
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The main window over a game with scripted dice and a recording Ui, started
+// in a directory of its own and past the names dialog.
+struct ShellFixture {
+    FakeUi ui;
+    ScriptedDiceSource dice;
+    Game game{ui, dice};
+    QTemporaryDir startupDir;
+    ZarnWindow window{game};
+
+    explicit ShellFixture(const QStringList &names = {QStringLiteral("Ana")})
+    {
+        window.show();
+        window.start(startupDir.path());
+        enterNames(names);
+    }
+
+    // Types each name into the names dialog and presses its OK.
+    void enterNames(const QStringList &names)
+    {
+        for (const QString &name : names) {
+            QLineEdit *edit = window.namesDialog()->txtName();
+            edit->selectAll();
+            QTest::keyClicks(edit, name);
+            QTest::mouseClick(window.namesDialog()->cmdOK(), Qt::LeftButton);
+        }
+    }
+
+    SheetView *sheet(int player = 1) { return window.sheetViews().value(player - 1); }
+    DiceView *diceView() { return window.diceView(); }
+
+    void throwDice(const QList<int> &faces)
+    {
+        dice.push(faces);
+        QTest::mouseClick(diceView()->cmdThrow(), Qt::LeftButton);
+    }
+    void clickCell(int row, int col, int player = 1)
+    {
+        QTest::mouseClick(sheet(player), Qt::LeftButton, {}, sheet(player)->cellGeometry(row, col).center());
+    }
+    QMdiSubWindow *subWindowOf(QWidget *widget) { return qobject_cast<QMdiSubWindow *>(widget->parentWidget()); }
+};

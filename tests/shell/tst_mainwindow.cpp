@@ -1,0 +1,331 @@
+#include "ShellFixture.h"
+
+#include "shell/HelpWindow.h"
+#include "shell/OptionsDialogView.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsIntoAOnePlayerGame();
+    void menuEntries_data();
+    void menuEntries();
+    void languageSwitchRecaptions();
+    void checkedLanguageChangesNothing();
+    void percentagesResizeTheSheets();
+    void duelOptionTogglesAndIsGreyedForOnePlayer();
+    void optionsDialogStartsTheChosenGame();
+    void optionsNetworkWithOnePlayerWarns();
+    void optionsCancelKeepsTheGame();
+    void giveUp_data();
+    void giveUp();
+    void windowMenuListsTheChildren();
+    void helpWithoutFileStaysQuiet();
+    void helpOpensAtTopic();
+    void helpFileHasEveryTopic_data();
+    void helpFileHasEveryTopic();
+
+private:
+    static QMessageBox *openMessageBox(QWidget *parent, const QString &name)
+    {
+        for (QMessageBox *box : parent->findChildren<QMessageBox *>(name))
+            if (box->isVisible())
+                return box;
+        return nullptr;
+    }
+};
+
+void TestMainWindow::startsIntoAOnePlayerGame()
+{
+    FakeUi ui;
+    ScriptedDiceSource dice;
+    Game game(ui, dice);
+    QTemporaryDir dir;
+    ZarnWindow window(game);
+    window.show();
+    window.start(dir.path());
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Zarn"));
+    QCOMPARE(window.sheetViews().size(), 1);
+    QVERIFY(window.namesDialog()->isVisible());
+    QCOMPARE(window.namesDialog()->lblName()->text(), QStringLiteral("Enter  1. Player's Name"));
+    // a four-column, six-dice sheet at the left edge, as wide as with percentages
+    QMdiSubWindow *sheet = qobject_cast<QMdiSubWindow *>(window.sheetViews().first()->parentWidget());
+    QCOMPARE(sheet->geometry(), QRect(0, 0, 4350 / 15, 5300 / 15));
+    QCOMPARE(window.sheetViews().first()->model()->columns(), 4);
+
+    QTest::keyClicks(window.namesDialog()->txtName(), QStringLiteral("Ana"));
+    QTest::mouseClick(window.namesDialog()->cmdOK(), Qt::LeftButton);
+    QVERIFY(!window.namesDialog()->isVisible());
+    QCOMPARE(game.PlayerNames[1], QStringLiteral("Ana").leftJustified(20));
+    QCOMPARE(sheet->windowTitle(), QStringLiteral(" 1 : ") + QStringLiteral("Ana").leftJustified(20));
+    QVERIFY(window.diceView());
+    QCOMPARE(window.diceView()->parentWidget()->windowTitle(), QStringLiteral("Throw dices, ") + game.PlayerNames[1]);
+    QCOMPARE(window.diceView()->parentWidget()->geometry(), QRect(100 / 15, 5200 / 15, 8000 / 15, 2500 / 15));
+    QCOMPARE(window.action(MainMenu::mnuEnglish)->isChecked(), true);
+    QCOMPARE(window.action(MainMenu::mnuPercentage)->isChecked(), true);
+    QCOMPARE(window.action(MainMenu::mnuOptionsDuel)->isChecked(), true);
+}
+
+void TestMainWindow::menuEntries_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("checked");
+
+    QTest::newRow("Game") << int(MainMenu::mnuGame) << "&Game" << "" << true << false;
+    QTest::newRow("New") << int(MainMenu::mnuGameNew) << "&New" << "F2" << true << false;
+    QTest::newRow("Open") << int(MainMenu::mnuGameOpen) << "&Open" << "Ctrl+O" << true << false;
+    QTest::newRow("Save") << int(MainMenu::mnuGameSave) << "&Save" << "Ctrl+S" << true << false;
+    QTest::newRow("Save As") << int(MainMenu::mnuGameSaveAs) << "Save &As" << "" << true << false;
+    QTest::newRow("Print") << int(MainMenu::mnuGamePrint) << "&Print" << "Ctrl+P" << true << false;
+    QTest::newRow("Give up") << int(MainMenu::mnuGive) << "Give &up" << "" << true << false;
+    QTest::newRow("Options") << int(MainMenu::mnuOptions) << "Op&tions" << "Ctrl+A" << true << false;
+    QTest::newRow("Language") << int(MainMenu::mnuLanguage) << "&Language" << "" << true << false;
+    QTest::newRow("English") << int(MainMenu::mnuEnglish) << "&English" << "" << true << true;
+    QTest::newRow("Serbian") << int(MainMenu::mnuSerbian) << "&Serbian" << "" << true << false;
+    QTest::newRow("Exit") << int(MainMenu::mnuGameExit) << "E&xit" << "" << true << false;
+    QTest::newRow("Results") << int(MainMenu::mnuResults) << "&Results" << "" << true << false;
+    QTest::newRow("Best Scores") << int(MainMenu::mnuBestScores) << "&Best Scores" << "" << true << false;
+    QTest::newRow("Best 1") << int(MainMenu::mnuBestScores1) << "4 Columns, 5 Dices" << "Ctrl+F1" << true << false;
+    QTest::newRow("Best 2") << int(MainMenu::mnuBestScores2) << "4 Columns, 6 Dices" << "Ctrl+F2" << true << false;
+    QTest::newRow("Best 3") << int(MainMenu::mnuBestScores3) << "6 Columns, 6 Dices" << "Ctrl+F3" << true << false;
+    QTest::newRow("Duel Scores") << int(MainMenu::mnuDuelScores) << "&Duel Scores" << "" << true << false;
+    QTest::newRow("Results line") << int(MainMenu::mnuResultsLine1) << "" << "" << false << false;
+    QTest::newRow("Results statistics") << int(MainMenu::mnuResultsStatistics) << "&Statistics" << "" << false << false;
+    QTest::newRow("Show") << int(MainMenu::mnuShow) << "&Options" << "" << true << false;
+    QTest::newRow("Percentage") << int(MainMenu::mnuPercentage) << "&Percentage" << "" << true << true;
+    QTest::newRow("Duel Score") << int(MainMenu::mnuOptionsDuel) << "&Duel Score" << "" << true << true;
+    QTest::newRow("Statistics") << int(MainMenu::mnuOptionsStatistics) << "&Statistics" << "" << false << false;
+    QTest::newRow("Window") << int(MainMenu::mnuWindow) << "&Window" << "" << true << false;
+    QTest::newRow("Help") << int(MainMenu::mnuHelp) << "&Help" << "" << true << false;
+    QTest::newRow("Contents") << int(MainMenu::mnuHelpContents) << "&Contents" << "" << true << false;
+    QTest::newRow("About") << int(MainMenu::mnuHelpAbout) << "&About" << "" << true << false;
+}
+
+void TestMainWindow::menuEntries()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, caption);
+    QFETCH(QString, shortcut);
+    QFETCH(bool, visible);
+    QFETCH(bool, checked);
+    ShellFixture f;
+    QAction *action = f.window.action(MainMenu::Entry(entry));
+    QVERIFY(action);
+    QCOMPARE(action->objectName(), QString::fromLatin1(MainMenu::item(MainMenu::Entry(entry)).name));
+    if (!caption.isEmpty())
+        QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), QKeySequence::fromString(shortcut, QKeySequence::PortableText));
+    QCOMPARE(action->isVisible(), visible);
+    QCOMPARE(action->isChecked(), checked);
+}
+
+void TestMainWindow::languageSwitchRecaptions()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuSerbian)->trigger();
+    QVERIFY(f.window.action(MainMenu::mnuSerbian)->isChecked());
+    QVERIFY(!f.window.action(MainMenu::mnuEnglish)->isChecked());
+    QCOMPARE(f.window.menu(MainMenu::mnuGame)->title(), QStringLiteral("Igra"));
+    QCOMPARE(f.window.action(MainMenu::mnuGameSaveAs)->text(), QStringLiteral("Snimi Kao"));
+    QCOMPARE(f.window.action(MainMenu::mnuHelpContents)->text(), QStringLiteral("&Contents"));
+    QCOMPARE(f.diceView()->cmdThrow()->text(), QStringLiteral("Bacaj!"));
+    QCOMPARE(f.diceView()->parentWidget()->windowTitle(), QStringLiteral("Kockice baca ") + f.game.PlayerNames[1]);
+    QCOMPARE(f.sheet()->cmdCheck()->text(), QStringLiteral("Prov"));
+
+    f.window.action(MainMenu::mnuEnglish)->trigger();
+    QCOMPARE(f.window.action(MainMenu::mnuGameSaveAs)->text(), QStringLiteral("Save&As"));
+    QCOMPARE(f.window.action(MainMenu::mnuBestScores1)->text(), QStringLiteral("4 columns, 5 dices"));
+    QCOMPARE(f.window.action(MainMenu::mnuPercentage)->text(), QStringLiteral("&Percentages"));
+    QCOMPARE(f.diceView()->cmdWrite()->text(), QStringLiteral("Write"));
+    QCOMPARE(f.sheet()->cmdUndo()->text(), QStringLiteral("Undo"));
+}
+
+void TestMainWindow::checkedLanguageChangesNothing()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuEnglish)->trigger();
+    // the design captions stay: the switch did not run
+    QCOMPARE(f.window.action(MainMenu::mnuGameSaveAs)->text(), QStringLiteral("Save &As"));
+    QVERIFY(f.window.action(MainMenu::mnuEnglish)->isChecked());
+    QVERIFY(!f.window.action(MainMenu::mnuSerbian)->isChecked());
+}
+
+void TestMainWindow::percentagesResizeTheSheets()
+{
+    ShellFixture f;
+    QMdiSubWindow *sheet = f.subWindowOf(f.sheet());
+    QCOMPARE(sheet->width(), 4350 / 15);
+    f.window.action(MainMenu::mnuPercentage)->trigger();
+    QVERIFY(!f.window.action(MainMenu::mnuPercentage)->isChecked());
+    QCOMPARE(f.game.state.PercentShown, 0);
+    QCOMPARE(sheet->width(), 3160 / 15);
+    f.window.action(MainMenu::mnuPercentage)->trigger();
+    QCOMPARE(f.game.state.PercentShown, 1);
+    QCOMPARE(sheet->width(), 4350 / 15);
+}
+
+void TestMainWindow::duelOptionTogglesAndIsGreyedForOnePlayer()
+{
+    ShellFixture f;
+    QAction *duel = f.window.action(MainMenu::mnuOptionsDuel);
+    QVERIFY(!duel->isEnabled());
+    QVERIFY(duel->isChecked());
+    f.window.mainMenu().mnuOptionsDuel_Click();
+    QVERIFY(!f.game.menu.optionsDuel);
+    QVERIFY(!duel->isChecked());
+}
+
+void TestMainWindow::optionsDialogStartsTheChosenGame()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuOptions)->trigger();
+    OptionsDialogView *options = f.window.optionsDialog();
+    QVERIFY(options->isVisible());
+    QCOMPARE(options->lblPlayerNumber()->text(), QStringLiteral(" 1"));
+    options->HScroll1()->setValue(3);
+    QCOMPARE(options->lblPlayerNumber()->text(), QStringLiteral("3"));
+    QTest::mouseClick(options->optCols(2), Qt::LeftButton);
+    QTest::mouseClick(options->findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
+    QVERIFY(!options->isVisible());
+
+    // the names dialog asks three names, moving right for each
+    NamesDialogView *names = f.window.namesDialog();
+    QVERIFY(names->isVisible());
+    const QPoint first = names->pos();
+    f.enterNames({QStringLiteral("Ana")});
+    QCOMPARE(names->pos(), first + QPoint(2500 / 15, 0));
+    QCOMPARE(names->lblName()->text(), QStringLiteral("Enter  2. Player's Name"));
+    f.enterNames({QStringLiteral("Bojan"), QStringLiteral("Cica")});
+    QVERIFY(!names->isVisible());
+
+    QCOMPARE(f.window.sheetViews().size(), 3);
+    for (int p = 1; p <= 3; ++p) {
+        QCOMPARE(f.sheet(p)->model()->kind(), SheetWindow::Kind::Form2);
+        QCOMPARE(f.subWindowOf(f.sheet(p))->geometry(), QRect((p - 1) * 5520 / 15, 0, 5520 / 15, 5300 / 15));
+    }
+    QVERIFY(f.window.action(MainMenu::mnuOptionsDuel)->isEnabled());
+}
+
+void TestMainWindow::optionsNetworkWithOnePlayerWarns()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuOptions)->trigger();
+    OptionsDialogView *options = f.window.optionsDialog();
+    QTest::mouseClick(options->chkNetwork(), Qt::LeftButton);
+    QVERIFY(f.game.frmOptions.chkNetwork);
+    QTest::mouseClick(options->findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
+    QCOMPARE(f.ui.messages, QStringList{QStringLiteral("Warning: You must increase number of players ")});
+    QCOMPARE(f.game.state.NetworkGame, 0);
+    QVERIFY(f.window.namesDialog()->isVisible());
+}
+
+void TestMainWindow::optionsCancelKeepsTheGame()
+{
+    ShellFixture f;
+    f.throwDice({1, 2, 3, 4, 5, 6});
+    SheetWindow *before = f.sheet()->model();
+    f.window.action(MainMenu::mnuOptions)->trigger();
+    QTest::mouseClick(f.window.optionsDialog()->findChild<QPushButton *>(QStringLiteral("cmdCancel")),
+                      Qt::LeftButton);
+    QVERIFY(!f.window.optionsDialog()->isVisible());
+    QVERIFY(!f.window.namesDialog()->isVisible());
+    QCOMPARE(f.sheet()->model(), before);
+    QCOMPARE(f.game.state.ThrowNumber, 2);
+}
+
+void TestMainWindow::giveUp_data()
+{
+    QTest::addColumn<bool>("confirm");
+    QTest::newRow("cancel keeps the game") << false;
+    QTest::newRow("ok starts a new one") << true;
+}
+
+void TestMainWindow::giveUp()
+{
+    QFETCH(bool, confirm);
+    ShellFixture f;
+    f.throwDice({1, 2, 3, 4, 5, 6});
+    f.window.action(MainMenu::mnuGive)->trigger();
+    QMessageBox *box = openMessageBox(&f.window, QStringLiteral("GiveUpBox"));
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Check it!"));
+    QCOMPARE(box->text(), QStringLiteral("Are you sure you want to give up?"));
+    box->button(confirm ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+    QCOMPARE(f.window.namesDialog()->isVisible(), confirm);
+    // a new game has no dice window until the names are in
+    QCOMPARE(f.window.diceView() == nullptr, confirm);
+}
+
+void TestMainWindow::windowMenuListsTheChildren()
+{
+    ShellFixture f;
+    QMenu *menu = f.window.menu(MainMenu::mnuWindow);
+    emit menu->aboutToShow();
+    QStringList titles;
+    for (QAction *action : menu->actions())
+        titles << action->text();
+    QCOMPARE(titles.size(), 2);
+    QVERIFY(titles.join(u'|').contains(QStringLiteral("1 : Ana")));
+    QVERIFY(titles.join(u'|').contains(QStringLiteral("Throw dices, Ana")));
+    // choosing one activates it
+    menu->actions().first()->trigger();
+    QCOMPARE(f.window.mdiArea()->activeSubWindow(), f.window.mdiArea()->subWindowList().first());
+}
+
+void TestMainWindow::helpWithoutFileStaysQuiet()
+{
+    ShellFixture f;
+    f.window.helpWindow()->setHelpFile(f.startupDir.filePath(QStringLiteral("Zarn.hlp")));
+    f.window.showHelp(0);
+    f.window.showHelp(2);
+    QVERIFY(!f.window.helpWindow()->isVisible());
+    QVERIFY(f.ui.messages.isEmpty());
+}
+
+void TestMainWindow::helpOpensAtTopic()
+{
+    ShellFixture f;
+    const QString file = QFINDTESTDATA("../../help/Zarn.hlp");
+    QVERIFY(!file.isEmpty());
+    f.window.helpWindow()->setHelpFile(file);
+    f.window.showHelp(18);
+    QVERIFY(f.window.helpWindow()->isVisible());
+    QCOMPARE(f.window.helpWindow()->browser()->source().fragment(), QStringLiteral("18"));
+    f.window.action(MainMenu::mnuHelpContents)->trigger();
+    QVERIFY(f.window.helpWindow()->browser()->source().fragment().isEmpty());
+    QVERIFY(f.window.helpWindow()->browser()->toPlainText().contains(QStringLiteral("Contents")));
+}
+
+void TestMainWindow::helpFileHasEveryTopic_data()
+{
+    QTest::addColumn<int>("context");
+    for (int context : {2, 3, 4, 5, 6, 17, 18, 20})
+        QTest::newRow(qPrintable(QString::number(context))) << context;
+}
+
+void TestMainWindow::helpFileHasEveryTopic()
+{
+    QFETCH(int, context);
+    QFile file(QFINDTESTDATA("../../help/Zarn.hlp"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY2(html.contains(QStringLiteral("<a name=\"%1\">").arg(context)), "topic anchor missing");
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

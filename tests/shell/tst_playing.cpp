@@ -1,0 +1,240 @@
+#include "ShellFixture.h"
+
+#include "shell/SheetLook.h"
+
+#include <QLabel>
+
+// The sheet and dice windows hand the player's input to the game and show
+// what it answers.
+class TestPlaying : public QObject {
+    Q_OBJECT
+
+private slots:
+    void clickOnCellWrites();
+    void clicksThatReachNothing_data();
+    void clicksThatReachNothing();
+    void enterWritesTheCurrentCell();
+    void undoButtonTakesTheWriteBack();
+    void checkButtonPreviews();
+    void digitKeysKeepDice_data();
+    void digitKeysKeepDice();
+    void clickOnDieKeepsIt();
+    void diceWindowWidthFollowsTheDice_data();
+    void diceWindowWidthFollowsTheDice();
+    void buttonsFollowTheTurn();
+    void rowLabelsShowTheSymbols_data();
+    void rowLabelsShowTheSymbols();
+};
+
+void TestPlaying::clickOnCellWrites()
+{
+    ShellFixture f;
+    f.throwDice({2, 2, 5, 5, 5, 1});
+    QTest::mouseClick(f.diceView()->cmdWrite(), Qt::LeftButton);
+    QVERIFY(f.sheet()->model()->griMain.Enabled);
+    f.clickCell(Fives, 1); // the free column
+    QCOMPARE(f.sheet()->model()->griMain.at(Fives, 1), QStringLiteral("15"));
+    QCOMPARE(f.sheet()->model()->lblResult2, QStringLiteral("15"));
+    QCOMPARE(f.ui.beeps, 0);
+    // the turn has passed: Throw! is usable again and has the keyboard
+    QVERIFY(f.diceView()->cmdThrow()->isEnabled());
+    QCOMPARE(f.diceView()->lblTalk()->text(), QStringLiteral("Take a throw !"));
+}
+
+void TestPlaying::clicksThatReachNothing_data()
+{
+    QTest::addColumn<bool>("writeFirst");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("grid not enabled yet") << false << int(Ones) << 1 << 0;
+    QTest::newRow("upper sum row") << true << int(UpperSum) << 1 << 0;
+    QTest::newRow("difference row") << true << int(Difference) << 1 << 0;
+    QTest::newRow("column total row") << true << int(ColumnTotal) << 0 << 0;
+    QTest::newRow("down column out of order") << true << int(Fours) << 0 << 1;
+}
+
+void TestPlaying::clicksThatReachNothing()
+{
+    QFETCH(bool, writeFirst);
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(int, beeps);
+    ShellFixture f;
+    f.throwDice({4, 4, 4, 1, 2, 3});
+    if (writeFirst)
+        QTest::mouseClick(f.diceView()->cmdWrite(), Qt::LeftButton);
+    f.clickCell(row, col);
+    QCOMPARE(f.sheet()->model()->griMain.at(row, col), QString());
+    QCOMPARE(f.ui.beeps, beeps);
+    QCOMPARE(f.game.state.CurrentPlayer, 1);
+    QCOMPARE(f.game.state.ThrowNumber, 2);
+}
+
+void TestPlaying::enterWritesTheCurrentCell()
+{
+    ShellFixture f;
+    f.throwDice({6, 6, 6, 1, 2, 3});
+    QTest::mouseClick(f.diceView()->cmdWrite(), Qt::LeftButton);
+    Grid &grid = f.sheet()->model()->griMain;
+    grid.Row = Ones;
+    grid.Col = 0;
+    // down to Sixes, then right into the free column; Enter writes there
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(f.sheet(), Qt::Key_Down);
+    QTest::keyClick(f.sheet(), Qt::Key_Right);
+    QCOMPARE(grid.Row, int(Sixes));
+    QCOMPARE(grid.Col, 1);
+    QTest::keyClick(f.sheet(), Qt::Key_Down); // skips the upper sum
+    QCOMPARE(grid.Row, int(Max));
+    QTest::keyClick(f.sheet(), Qt::Key_Up);
+    QTest::keyClick(f.sheet(), Qt::Key_Return);
+    QCOMPARE(grid.at(Sixes, 1), QStringLiteral("18"));
+}
+
+void TestPlaying::undoButtonTakesTheWriteBack()
+{
+    ShellFixture f;
+    f.throwDice({3, 3, 1, 1, 1, 2});
+    QTest::mouseClick(f.diceView()->cmdWrite(), Qt::LeftButton);
+    f.clickCell(Threes, 1);
+    QVERIFY(f.sheet()->cmdUndo()->isVisible());
+    QTest::mouseClick(f.sheet()->cmdUndo(), Qt::LeftButton);
+    QCOMPARE(f.sheet()->model()->griMain.at(Threes, 1), QString());
+    QVERIFY(!f.sheet()->cmdUndo()->isVisible());
+    QCOMPARE(f.diceView()->lblTalk()->text(), QStringLiteral("Changed decision!"));
+    QVERIFY(f.diceView()->cmdThrow()->isEnabled());
+}
+
+void TestPlaying::checkButtonPreviews()
+{
+    ShellFixture f;
+    f.throwDice({6, 6, 6, 1, 2, 3});
+    QVERIFY(f.sheet()->cmdCheck()->isVisible());
+    QTest::mouseClick(f.sheet()->cmdCheck(), Qt::LeftButton);
+    QVERIFY(!f.sheet()->cmdCheck()->isEnabled());
+    QVERIFY(!f.diceView()->isEnabled());
+    f.clickCell(Sixes, 0);
+    QCOMPARE(f.sheet()->model()->griMain.at(Sixes, 0), QStringLiteral("18"));
+    QCOMPARE(f.sheet()->model()->griSum[0][0], QStringLiteral("93"));
+    // the preview goes away by itself
+    QTRY_COMPARE_WITH_TIMEOUT(f.sheet()->model()->griMain.at(Sixes, 0), QString(), 5000);
+    QVERIFY(f.diceView()->isEnabled());
+}
+
+void TestPlaying::digitKeysKeepDice_data()
+{
+    QTest::addColumn<int>("columnsOption");
+    QTest::addColumn<char>("key");
+    QTest::addColumn<int>("die");
+
+    QTest::newRow("1 keeps the first die") << 1 << '1' << 0;
+    QTest::newRow("6 keeps the sixth of six") << 1 << '6' << 5;
+    QTest::newRow("6 does nothing with five dice") << 0 << '6' << -1;
+    QTest::newRow("0 does nothing") << 1 << '0' << -1;
+}
+
+void TestPlaying::digitKeysKeepDice()
+{
+    QFETCH(int, columnsOption);
+    QFETCH(char, key);
+    QFETCH(int, die);
+    ShellFixture f;
+    if (columnsOption != f.game.state.ColumnsOption) {
+        f.game.state.ColumnsOption = columnsOption;
+        f.window.mainMenu().mnuGameNew_Click();
+        f.enterNames({QStringLiteral("Ana")});
+    }
+    // before the first throw a digit does nothing
+    QTest::keyClick(f.diceView()->cmdThrow(), key);
+    QCOMPARE(std::count(std::begin(f.game.state.KeptDice), std::end(f.game.state.KeptDice), 1), 0);
+
+    f.throwDice({1, 2, 3, 4, 5, 6});
+    // the key reaches the window whichever control has the keyboard
+    QTest::keyClick(f.diceView()->cmdWrite(), key);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(f.game.state.KeptDice[i], i == die ? 1 : 0);
+}
+
+void TestPlaying::clickOnDieKeepsIt()
+{
+    ShellFixture f;
+    f.throwDice({1, 2, 3, 4, 5, 6});
+    QTest::mouseClick(f.diceView()->die(2), Qt::LeftButton);
+    QCOMPARE(f.game.state.KeptDice[2], 1);
+    QCOMPARE(f.game.frmDices.User_Dice[2].borderStyle, 1);
+    QTest::mouseClick(f.diceView()->die(2), Qt::LeftButton);
+    QCOMPARE(f.game.state.KeptDice[2], 0);
+}
+
+void TestPlaying::diceWindowWidthFollowsTheDice_data()
+{
+    QTest::addColumn<int>("columnsOption");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("sixthShown");
+    QTest::newRow("five dice") << 0 << 6900 << false;
+    QTest::newRow("six dice") << 1 << 8000 << true;
+    QTest::newRow("six columns") << 2 << 8000 << true;
+}
+
+void TestPlaying::diceWindowWidthFollowsTheDice()
+{
+    QFETCH(int, columnsOption);
+    QFETCH(int, width);
+    QFETCH(bool, sixthShown);
+    ShellFixture f;
+    f.game.state.ColumnsOption = columnsOption;
+    f.window.mainMenu().mnuGameNew_Click();
+    f.enterNames({QStringLiteral("Ana")});
+    QCOMPARE(f.subWindowOf(f.diceView())->width(), width / 15);
+    QCOMPARE(f.diceView()->die(5)->isVisible(), sixthShown);
+}
+
+void TestPlaying::buttonsFollowTheTurn()
+{
+    ShellFixture f;
+    DiceView *dice = f.diceView();
+    QVERIFY(dice->cmdThrow()->isEnabled());
+    QVERIFY(!dice->cmdAssign()->isEnabled());
+    QVERIFY(!dice->cmdWrite()->isEnabled());
+    f.throwDice({1, 1, 1, 1, 1, 1});
+    QVERIFY(dice->cmdAssign()->isEnabled());
+    QVERIFY(dice->cmdWrite()->isEnabled());
+    QCOMPARE(dice->lblTalk()->text(), QStringLiteral("Choose dices to keep"));
+
+    // Assign arms the announcement: the dice window waits for a row on the sheet
+    QTest::mouseClick(dice->cmdAssign(), Qt::LeftButton);
+    QVERIFY(!dice->isEnabled());
+    QCOMPARE(dice->lblTalk()->text(), QStringLiteral("Assign What?"));
+    f.clickCell(Ones, 3);
+    QCOMPARE(f.sheet()->model()->griMain.at(Ones, 3), QStringLiteral("A!"));
+    QVERIFY(dice->isEnabled());
+    QVERIFY(!dice->cmdAssign()->isEnabled());
+    QCOMPARE(f.game.state.KeptDice[0], 1);
+}
+
+void TestPlaying::rowLabelsShowTheSymbols_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("ones") << int(Ones) << "1";
+    QTest::newRow("upper sum") << int(UpperSum) << QStringLiteral("\u03A3");
+    QTest::newRow("max") << int(Max) << "+";
+    QTest::newRow("min") << int(Min) << "-";
+    QTest::newRow("difference") << int(Difference) << QStringLiteral("\u0394");
+    QTest::newRow("straight") << int(Straight) << "K";
+    QTest::newRow("zarn") << int(ZarnRow) << "Z";
+    QTest::newRow("lower sum") << int(LowerSum) << QStringLiteral("\u03A32");
+    QTest::newRow("column total") << int(ColumnTotal) << "COL";
+}
+
+void TestPlaying::rowLabelsShowTheSymbols()
+{
+    QFETCH(int, row);
+    QFETCH(QString, label);
+    QCOMPARE(SheetLook::rowLabel(row), label);
+}
+
+QTEST_MAIN(TestPlaying)
+#include "tst_playing.moc"

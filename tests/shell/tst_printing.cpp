@@ -1,0 +1,92 @@
+#include "ShellFixture.h"
+
+#include "shell/SheetLook.h"
+#include "shell/SheetPrinter.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPrinterInfo>
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rendersTheSheetOnWhite();
+    void printsOnlyASheet();
+    void withoutPrinterWritesAPdf();
+};
+
+namespace {
+
+int darkPixels(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                ++count;
+    return count;
+}
+
+} // namespace
+
+void TestPrinting::rendersTheSheetOnWhite()
+{
+    ShellFixture f;
+    f.throwDice({5, 5, 5, 5, 2, 1});
+    QTest::mouseClick(f.diceView()->cmdWrite(), Qt::LeftButton);
+    f.clickCell(Fives, 1);
+    SheetView *view = f.sheet();
+    const QColor paper = view->paperColor();
+    QVERIFY(paper != QColor(Qt::white));
+
+    QImage image(view->width() * 2, view->height() * 2, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    SheetPrinter::renderOnWhite(*view, image);
+
+    // the page and the sheet's background are white, not the screen's colour
+    QCOMPARE(QColor(image.pixel(2, 2)), QColor(Qt::white));
+    const qreal factor = image.width() * 0.8 / view->width();
+    const QPointF origin(image.width() * 0.1, image.width() * 0.1);
+    const QPoint background = (origin + QPointF(view->width() - 3, view->height() - 3) * factor).toPoint();
+    QCOMPARE(QColor(image.pixel(background)), QColor(Qt::white));
+    // the written cell carries its number
+    const QRect cell = view->cellGeometry(Fives, 1);
+    const QRect printed(QPointF(origin + QPointF(cell.topLeft()) * factor).toPoint(), cell.size() * factor);
+    QVERIFY(darkPixels(image, printed.adjusted(2, 2, -2, -2)) > 10);
+
+    // afterwards the screen shows its own colours again
+    QCOMPARE(view->paperColor(), paper);
+    QCOMPARE(view->percentLabelColor(), paper);
+}
+
+void TestPrinting::printsOnlyASheet()
+{
+    ShellFixture f;
+    f.window.printer().setPdfFolder(f.startupDir.path());
+    QCOMPARE(f.window.printer().PrintSheet(f.subWindowOf(f.diceView())), QString());
+    QCOMPARE(f.window.printer().PrintSheet(nullptr), QString());
+    QVERIFY(f.ui.messages.isEmpty());
+    QVERIFY(QDir(f.startupDir.path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+void TestPrinting::withoutPrinterWritesAPdf()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("a default printer exists here; the sheet would go to paper");
+    ShellFixture f;
+    f.window.printer().setPdfFolder(f.startupDir.path());
+    f.window.mdiArea()->setActiveSubWindow(f.subWindowOf(f.sheet()));
+    f.window.action(MainMenu::mnuGamePrint)->trigger();
+
+    const QStringList pdfs = QDir(f.startupDir.path()).entryList({QStringLiteral("*.pdf")});
+    QCOMPARE(pdfs.size(), 1);
+    QFile pdf(QDir(f.startupDir.path()).filePath(pdfs.first()));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QCOMPARE(f.ui.messages.size(), 1);
+    QVERIFY(f.ui.messages.first().contains(pdf.fileName()));
+}
+
+QTEST_MAIN(TestPrinting)
+#include "tst_printing.moc"

@@ -1,0 +1,111 @@
+#include "ShellFixture.h"
+
+#include "shell/GameFileDialogs.h"
+#include "shell/ScoreWindows.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+
+class TestScoreWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bestScoresShowTheChosenList();
+    void entryOpensAsASheetForViewing();
+    void closingTheListClosesTheEntry();
+    void duelScoresWindow();
+    void fileDialogFilter();
+    void saveAsGoesThroughTheDialog();
+};
+
+void TestScoreWindows::bestScoresShowTheChosenList()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuBestScores3)->trigger();
+    QCOMPARE(f.game.state.GameKind, 3);
+    BestScoresView *view = f.window.bestScoresView();
+    QVERIFY(view);
+    QCOMPARE(view->findChild<QLabel *>(QStringLiteral("lblHeader"))->text(),
+             QStringLiteral("Best Scores (6 Columns, 6 Dices)"));
+    QCOMPARE(view->lstScores()->count(), 10);
+    QCOMPARE(view->lstScores()->item(9)->text(), QStringLiteral("10. ") + QStringLiteral("Nobody").leftJustified(20) + "0");
+    QVERIFY(QFontInfo(view->lstScores()->font()).fixedPitch());
+
+    // another list reloads the same window
+    f.window.action(MainMenu::mnuBestScores1)->trigger();
+    QCOMPARE(f.window.bestScoresView(), view);
+    QCOMPARE(view->findChild<QLabel *>(QStringLiteral("lblHeader"))->text(),
+             QStringLiteral("Best Scores (4 Columns, 5 Dices)"));
+}
+
+void TestScoreWindows::entryOpensAsASheetForViewing()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuBestScores2)->trigger();
+    BestScoresView *view = f.window.bestScoresView();
+    QTest::mouseClick(view->cmdShow(), Qt::LeftButton);
+    QVERIFY(!f.window.scoreSheetView()); // nothing selected
+    view->lstScores()->setCurrentRow(2);
+    QTest::mouseClick(view->cmdShow(), Qt::LeftButton);
+    SheetView *entry = f.window.scoreSheetView();
+    QVERIFY(entry);
+    QVERIFY(entry->model()->readOnly);
+    QCOMPARE(f.subWindowOf(entry)->windowTitle(), QStringLiteral("3 : ") + QStringLiteral("Nobody").leftJustified(20));
+    QVERIFY(!entry->cmdCheck()->isVisible());
+    // a click on it writes nothing and does not beep
+    QTest::mouseClick(entry, Qt::LeftButton, {}, entry->cellGeometry(Ones, 0).center());
+    QCOMPARE(entry->model()->griMain.at(Ones, 0), QStringLiteral("0"));
+    QCOMPARE(f.ui.beeps, 0);
+}
+
+void TestScoreWindows::closingTheListClosesTheEntry()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuBestScores2)->trigger();
+    BestScoresView *view = f.window.bestScoresView();
+    const QPoint line = view->lstScores()->visualItemRect(view->lstScores()->item(0)).center();
+    QTest::mouseClick(view->lstScores()->viewport(), Qt::LeftButton, {}, line);
+    QTest::mouseDClick(view->lstScores()->viewport(), Qt::LeftButton, {}, line);
+    QVERIFY(f.window.scoreSheetView());
+    QTest::mouseClick(view->cmdClose(), Qt::LeftButton);
+    QVERIFY(!f.window.bestScoresView());
+    QVERIFY(!f.window.scoreSheetView());
+}
+
+void TestScoreWindows::duelScoresWindow()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuDuelScores)->trigger();
+    DuelScoresView *view = f.window.duelView();
+    QVERIFY(view);
+    QCOMPARE(f.subWindowOf(view)->windowTitle(), QStringLiteral("Duel Scores"));
+    QCOMPARE(view->lstDuel()->count(), 0);
+    QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QVERIFY(!f.window.duelView());
+}
+
+void TestScoreWindows::fileDialogFilter()
+{
+    QCOMPARE(GameFileDialogs::dialogFilter(QStringLiteral("Zarn Files(*.zrn)|*.zrn")), QStringLiteral("Zarn Files (*.zrn)"));
+    QCOMPARE(GameFileDialogs::dialogFilter(QStringLiteral("Zarn Files(*.zrn)")), QStringLiteral("Zarn Files (*.zrn)"));
+}
+
+void TestScoreWindows::saveAsGoesThroughTheDialog()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuGameSaveAs)->trigger();
+    QFileDialog *dialog = f.window.findChild<QFileDialog *>(QStringLiteral("cmdOpen"));
+    QVERIFY(dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("Zarn Files (*.zrn)")});
+    const QString path = f.startupDir.filePath(QStringLiteral("game.zrn"));
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+    QCOMPARE(f.game.store.GameFileName, path);
+    QCOMPARE(QFileInfo(path).size(), 14 + 150);
+    QCOMPARE(f.game.state.SaveLoadCount, 1);
+}
+
+QTEST_MAIN(TestScoreWindows)
+#include "tst_scorewindows.moc"
