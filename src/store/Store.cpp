@@ -34,10 +34,12 @@ void Store::report(const QString &path, const FileProblem &problem)
 
 void Store::UpdateBestScores()
 {
+    ChangeGuard guard(g);
     bestScores.UpdateBestScores();
 }
 
 void Store::UpdateDuelScore()
 {
+    ChangeGuard guard(g);
     duel.UpdateDuelScore();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "GameFixture.h"
+#include "Snapshot.h"
 #include "rules/CellText.h"
 #include "store/FileChooser.h"
+#include "store/SavedGameFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,3 +109,16 @@ struct LayoutBytes {
         return raw(bytes);
     }
 };
+
+// Everything of the game on screen that a failed open or save must leave alone.
+inline QStringList gameImage(Game &game)
+{
+    QStringList image{QString::fromLatin1(encodeSavedGame(game.store.savedGames.snapshot()).toHex()),
+                      game.store.GameFileName,
+                      QString::number(game.state.SaveLoadCount),
+                      QString::number(game.state.GameKind),
+                      QString::number(game.frmDices.loaded)};
+    for (int p = 1; p <= game.sheetCount(); ++p)
+        image << game.sheet(p).caption << sheetSnapshot(game, p);
+    return image;
+}

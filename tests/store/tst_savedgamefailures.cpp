@@ -1,0 +1,132 @@
+#include "StoreFixture.h"
+#include "store/Scrambling.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+// Opening and saving when something is wrong: damaged and foreign files,
+// files that cannot be read or written. The game on screen stays as it was.
+class SavedGameFailuresTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void damagedFileLeavesEverythingAlone_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("problem");
+
+        StoreFixture source(2, 1);
+        source.writeTurn(Ones, 1, {1, 1, 1, 2, 3, 4});
+        source.writeTurn(Max, 1, {1, 1, 1, 1, 1, 2});
+        source.saveAs(QStringLiteral("good.zrn"));
+        const QByteArray good = source.bytes(QStringLiteral("good.zrn"));
+        QCOMPARE(good.size(), 314);
+        auto with = [&](int offset, int value) {
+            QByteArray bytes = good;
+            bytes[offset] = char(value & 0xFF);
+            bytes[offset + 1] = char((value >> 8) & 0xFF);
+            return bytes;
+        };
+        const int block = 150, tail = 10 + 2 * block;
+
+        QTest::newRow("empty") << QByteArray() << "0 bytes long";
+        QTest::newRow("cut in the header") << good.left(9) << "9 bytes long";
+        QTest::newRow("cut in a block") << good.left(300) << "need 314";
+        QTest::newRow("longer than any game") << good + QByteArray(600, 'x') << "at most 870";
+        QTest::newRow("no players") << with(0, 0) << "for 0 players";
+        QTest::newRow("five players") << with(0, 5) << "for 5 players";
+        QTest::newRow("a string tag") << with(2, 8) << "unknown type 8";
+        QTest::newRow("second tag") << with(6, 3) << "byte 6";
+        QTest::newRow("five columns") << with(4, 5) << "5 columns";
+        QTest::newRow("four dice") << with(8, 4) << "4 dices";
+        QTest::newRow("Ones of 7") << with(10, 7 ^ CellMask) << "player 1 has 7 in row 1, column 1";
+        QTest::newRow("negative Sixes")
+            << with(10 + block + 2 * (16 * 2 + Sixes), -6 ^ CellMask) << "player 2 has -6 in row 6, column 3";
+        QTest::newRow("total beyond any sheet") << with(10 + block - 2, 2169) << "total 2169 of player 1";
+        QTest::newRow("third player on turn") << with(tail, 3) << "player 3 is on turn";
+        QTest::newRow("nobody on turn") << with(tail, 0) << "player 0 is on turn";
+        QTest::newRow("negative counter") << with(tail + 2, -1) << "saves and loads is -1";
+        QTest::newRow("counter at its limit") << with(tail + 2, 32767) << "saves and loads is 32767";
+        QRandomGenerator random(20261205);
+        for (int i = 0; i < 20; ++i) {
+            QByteArray noise(random.bounded(0, 900), '\0');
+            for (char &b : noise)
+                b = char(random.bounded(256));
+            QTest::addRow("random %d", i) << noise << "";
+        }
+    }
+
+    void damagedFileLeavesEverythingAlone()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, problem);
+        StoreFixture f(1, 1);
+        f.writeTurn(Threes, 1, {3, 3, 1, 2, 4, 5});
+        f.saveAs(QStringLiteral("mine.zrn"));
+        f.writeBytes(QStringLiteral("bad.zrn"), content);
+        const QStringList before = gameImage(f.game);
+
+        f.open(QStringLiteral("bad.zrn"));
+
+        QCOMPARE(gameImage(f.game), before);
+        QCOMPARE(f.bytes(QStringLiteral("bad.zrn")), content);
+        QCOMPARE(f.ui.messages.size(), 1);
+        const QString message = f.ui.messages.first();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(f.path(QStringLiteral("bad.zrn")))), qPrintable(message));
+        QVERIFY2(message.contains(problem), qPrintable(message));
+    }
+
+    void unreadableChoiceIsReported()
+    {
+        StoreFixture f(1, 1);
+        const QStringList before = gameImage(f.game);
+        f.open(QStringLiteral("missing.zrn"));
+        f.game.store.savedGames.openFile(f.dir.path()); // a directory
+        QCOMPARE(gameImage(f.game), before);
+        QCOMPARE(f.ui.messages.size(), 2);
+        QVERIFY(f.ui.messages[0].contains(QStringLiteral("missing.zrn")));
+    }
+
+    void failedSaveIsReportedAndCountsNothing()
+    {
+        StoreFixture f(1, 1);
+        const QString nowhere = f.path(QStringLiteral("no/such/dir/g.zrn"));
+        f.game.store.savedGames.mnuGameSaveAs_Click();
+        f.chooser.reply(nowhere);
+        QCOMPARE(f.game.store.GameFileName, QString());
+        QCOMPARE(f.game.state.SaveLoadCount, 0);
+        QCOMPARE(f.ui.messages.size(), 1);
+        QVERIFY(f.ui.messages[0].contains(QDir::toNativeSeparators(nowhere)));
+        QVERIFY(f.ui.messages[0].contains(QStringLiteral("could not be written")));
+
+        f.saveAs(QStringLiteral("g.zrn"));
+        f.game.store.GameFileName = nowhere;
+        f.game.store.savedGames.mnuGameSave_Click();
+        QCOMPARE(f.game.state.SaveLoadCount, 1);
+        QCOMPARE(f.ui.messages.size(), 2);
+    }
+
+    void openStopsWhenTheCounterCannotBeWrittenBack()
+    {
+        StoreFixture f(1, 1);
+        f.writeTurn(Threes, 1, {3, 3, 1, 2, 4, 5});
+        // a name so long that no temporary file can be made beside it, so the
+        // file can be read but not replaced
+        const QString name = QString(250, u'g') + QStringLiteral(".zrn");
+        f.saveAs(QStringLiteral("g.zrn"));
+        const QByteArray content = f.bytes(QStringLiteral("g.zrn"));
+        f.writeBytes(name, content);
+        QCOMPARE(f.bytes(name), content);
+
+        StoreFixture other(2, 1);
+        const QStringList before = gameImage(other.game);
+        QVERIFY(!other.game.store.savedGames.openFile(f.path(name)));
+        QCOMPARE(gameImage(other.game), before);
+        QCOMPARE(f.bytes(name), content);
+        QCOMPARE(other.ui.messages.size(), 1);
+        QVERIFY(other.ui.messages[0].contains(QStringLiteral("was not opened")));
+    }
+};
+
+QTEST_GUILESS_MAIN(SavedGameFailuresTest)
+#include "tst_savedgamefailures.moc"
