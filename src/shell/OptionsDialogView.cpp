@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 OptionsDialogView::OptionsDialogView(Game &game, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_game(game)
     , m_players(new QGroupBox(this))
     , m_playersLabel(new QLabel(this))

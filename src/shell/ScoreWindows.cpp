@@ -20,7 +20,7 @@ QRect twips(int left, int top, int width, int height)
 }
 
 // Replaces the lines of a list only when they changed, so the selection stays.
-void setLines(QListWidget *list, const QStringList &lines)
+void setLines(QListWidget *list, const QStringList &lines, int lineHeight = 0)
 {
     QStringList current;
     for (int i = 0; i < list->count(); ++i)
@@ -30,6 +30,10 @@ void setLines(QListWidget *list, const QStringList &lines)
     const QSignalBlocker blocker(list);
     list->clear();
     list->addItems(lines);
+    // ten lines fit the list without a scroll bar, as on a plain list box
+    if (lineHeight > 0)
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setSizeHint(QSize(0, lineHeight));
 }
 
 QFont listFont(int pixelSize)
@@ -62,10 +66,7 @@ BestScoresView::BestScoresView(Game &game, QWidget *parent)
     m_close->setObjectName(QStringLiteral("cmdClose"));
     m_show->setObjectName(QStringLiteral("cmdShow"));
     m_reset->setObjectName(QStringLiteral("cmdReset"));
-    QFont headerFont = m_header->font();
-    headerFont.setBold(true);
-    m_header->setFont(headerFont);
-    m_list->setFont(listFont(12));
+    m_list->setFont(listFont(11));
     m_list->setUniformItemSizes(true);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
@@ -83,7 +84,7 @@ BestScoresView::BestScoresView(Game &game, QWidget *parent)
 
 void BestScoresView::layoutControls()
 {
-    m_header->setGeometry(twips(240, 135, 3800, 255));
+    m_header->setGeometry(twips(240, 135, 4000, 255));
     m_list->setGeometry(twips(120, 480, 3945, 2040));
     m_close->setGeometry(twips(270, 2760, 1095, 375));
     m_show->setGeometry(twips(1620, 2760, 1095, 375));
@@ -100,7 +101,7 @@ void BestScoresView::paintEvent(QPaintEvent *)
 {
     // Shape1: a darker plate behind the list, lower and further right
     QPainter painter(this);
-    painter.fillRect(twips(240, 720, 3975, 1935).adjusted(0, 0, 0, 16), QColor(110, 110, 120));
+    painter.fillRect(twips(240, 720, 3975, 1935), QColor(110, 110, 120));
 }
 
 void BestScoresView::refresh()
@@ -108,7 +109,7 @@ void BestScoresView::refresh()
     const BestScoresWindow &w = m_game.store.frmSco;
     setWindowTitle(w.caption);
     m_header->setText(w.lblHeader);
-    setLines(m_list, w.lstScores);
+    setLines(m_list, w.lstScores, QFontMetrics(m_list->font()).height());
     if (m_list->currentRow() != w.ListIndex) {
         const QSignalBlocker blocker(m_list);
         m_list->setCurrentRow(w.ListIndex);

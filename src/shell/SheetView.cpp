@@ -398,6 +398,14 @@ void SheetView::keyPressEvent(QKeyEvent *event)
 void SheetView::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
+    // the keyboard cursor starts on a cell the player can write, never on a sum
+    if (acceptsClicks()) {
+        Grid &grid = m_sheet->griMain;
+        grid.Row = qBound(0, grid.Row, SheetRows - 1);
+        grid.Col = qBound(0, grid.Col, m_sheet->columns() - 1);
+        while (isSumRow(grid.Row) && grid.Row > 0)
+            --grid.Row;
+    }
     update();
 }
 

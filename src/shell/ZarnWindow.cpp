@@ -12,6 +12,7 @@
 #include "shell/ScoreWindows.h"
 #include "shell/SheetView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -451,6 +452,16 @@ void ZarnWindow::syncDialogs(bool &newGame)
 
 void ZarnWindow::applyFocus()
 {
+    // When the dice window goes out of play and the sheet waits for a cell,
+    // the keyboard goes to the sheet, so that Enter can write.
+    const int p = m_game.state.CurrentPlayer;
+    const bool sheetWaits = p >= 1 && p <= m_sheets.size() && m_sheets[p - 1].model && m_game.frmDices.loaded
+        && !m_game.frmDices.enabled && m_game.currentSheet().griMain.Enabled;
+    if (sheetWaits && !m_sheetWaited && !m_names->isVisible()) {
+        m_mdi->setActiveSubWindow(m_sheets[p - 1].window);
+        m_sheets[p - 1].view->setFocus();
+    }
+    m_sheetWaited = sheetWaits;
     if (m_game.focusSerial() == m_focusSerial)
         return;
     m_focusSerial = m_game.focusSerial();

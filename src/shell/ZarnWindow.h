@@ -111,6 +111,7 @@ private:
     bool m_wasMaximized = false;
     int m_appliedWidth = 0;
     int m_focusSerial = 0;
+    bool m_sheetWaited = false;
     QList<QPair<QString, QString>> m_messages;
     bool m_flushPending = false;
 };

@@ -14,6 +14,7 @@ private slots:
     void clicksThatReachNothing_data();
     void clicksThatReachNothing();
     void enterWritesTheCurrentCell();
+    void keyboardTakesTheSheetAfterTheLastThrow();
     void undoButtonTakesTheWriteBack();
     void checkButtonPreviews();
     void digitKeysKeepDice_data();
@@ -91,6 +92,27 @@ void TestPlaying::enterWritesTheCurrentCell()
     QTest::keyClick(f.sheet(), Qt::Key_Up);
     QTest::keyClick(f.sheet(), Qt::Key_Return);
     QCOMPARE(grid.at(Sixes, 1), QStringLiteral("18"));
+}
+
+void TestPlaying::keyboardTakesTheSheetAfterTheLastThrow()
+{
+    ShellFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.throwDice({2, 2, 2, 3, 4, 5});
+    f.throwDice({});
+    f.throwDice({});
+    QCOMPARE(f.diceView()->lblTalk()->text(), QStringLiteral("Where to write?"));
+    QVERIFY(f.sheet()->hasFocus());
+    // the cursor is on a row that can be written, and Enter writes it
+    const Grid &grid = f.sheet()->model()->griMain;
+    QVERIFY(!isSumRow(grid.Row));
+    const int row = grid.Row, col = grid.Col;
+    QTest::keyClick(f.sheet(), Qt::Key_Up);
+    QTest::keyClick(f.sheet(), Qt::Key_Down);
+    QCOMPARE(grid.Row, row);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!grid.at(row, col).isEmpty() || f.ui.beeps == 1);
 }
 
 void TestPlaying::undoButtonTakesTheWriteBack()
