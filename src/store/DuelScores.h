@@ -28,7 +28,8 @@ private:
 
 // The duel-scores window frmDuel: one line per group, filled when it loads.
 // It has no Serbian texts.
-struct DuelWindow {
+class DuelWindow {
+public:
     explicit DuelWindow(Game &game) : g(game) {}
 
     bool loaded = false;
