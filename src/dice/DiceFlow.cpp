@@ -34,16 +34,19 @@ void DiceFlow::unloadWindow()
 void DiceFlow::ShowThrowing()
 {
     GameState &s = g.state;
-    QString message = QStringLiteral("thr");
     for (int i = 0; i < s.NoD; ++i) {
         if (s.KeptDice[i] == 0) {
             s.DiceValues[i] = g.diceSource.nextFace();
             g.frmDices.User_Dice[i].face = s.DiceValues[i];
             g.frmDices.User_Dice[i].visible = true;
         }
-        message += QString::number(s.DiceValues[i]);
     }
-    g.send(message);
+    if (g.isNetworkGame()) {
+        QString message = QStringLiteral("thr");
+        for (int i = 0; i < s.NoD; ++i)
+            message += QChar(u'0' + s.DiceValues[i]);
+        g.send(message);
+    }
 }
 
 void DiceFlow::ShowDices(const QString &digits)
@@ -69,7 +72,8 @@ void DiceFlow::User_Dice_Click(int index)
         return;
     s.KeptDice[index] = 1 - s.KeptDice[index];
     w.User_Dice[index].borderStyle = s.KeptDice[index];
-    g.send(QStringLiteral("mar%1").arg(index));
+    if (g.isNetworkGame())
+        g.send(QStringLiteral("mar") + QChar(u'0' + index));
 }
 
 void DiceFlow::Form_KeyPress(int keyCode)

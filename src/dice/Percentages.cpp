@@ -6,8 +6,18 @@
 
 QString Percentages::label(int figure, float ratio)
 {
-    return QString::number(figure) + QStringLiteral(" (")
-        + QLocale().toString(double(ratio) * 100.0, 'f', 1) + QStringLiteral("%)");
+    // The labels are rewritten at every write: format in C and put in the
+    // locale's decimal separator, rather than asking the locale each time.
+    static thread_local QLocale cachedLocale;
+    static thread_local QString separator = cachedLocale.decimalPoint();
+    if (QLocale() != cachedLocale) {
+        cachedLocale = QLocale();
+        separator = cachedLocale.decimalPoint();
+    }
+    QString percent = QString::number(double(ratio) * 100.0, 'f', 1);
+    if (separator != QLatin1String("."))
+        percent.replace(u'.', separator);
+    return QString::number(figure) + QLatin1String(" (") + percent + QLatin1String("%)");
 }
 
 void Percentages::reset(int player)

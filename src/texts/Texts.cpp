@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <array>
+
 namespace {
 
 struct Pair {
@@ -139,6 +141,15 @@ const QHash<Text, Pair> &table()
 
 QString text(Text id, Language language)
 {
-    const Pair pair = table().value(id, Pair{"", ""});
-    return QString::fromLatin1(language == Language::English ? pair.english : pair.serbian);
+    // Built once: handing out a shared QString costs no allocation.
+    static const QHash<Text, std::array<QString, 2>> strings = [] {
+        QHash<Text, std::array<QString, 2>> built;
+        for (auto it = table().cbegin(); it != table().cend(); ++it)
+            built.insert(it.key(), {QString::fromLatin1(it->english), QString::fromLatin1(it->serbian)});
+        return built;
+    }();
+    const auto found = strings.constFind(id);
+    if (found == strings.cend())
+        return {};
+    return (*found)[language == Language::English ? 0 : 1];
 }
