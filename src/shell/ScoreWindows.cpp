@@ -66,8 +66,8 @@ BestScoresView::BestScoresView(Game &game, QWidget *parent)
     m_close->setObjectName(QStringLiteral("cmdClose"));
     m_show->setObjectName(QStringLiteral("cmdShow"));
     m_reset->setObjectName(QStringLiteral("cmdReset"));
-    m_list->setFont(listFont(11));
     m_list->setUniformItemSizes(true);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     connect(m_list, &QListWidget::currentRowChanged, this,
@@ -86,6 +86,16 @@ void BestScoresView::layoutControls()
 {
     m_header->setGeometry(twips(240, 135, 4000, 255));
     m_list->setGeometry(twips(120, 480, 3945, 2040));
+    // the largest type with which all ten lines show at once
+    const int available = m_list->height() - 2 * m_list->frameWidth();
+    m_lineHeight = available / 10;
+    int pixels = 14;
+    while (pixels > 8
+           && QFontMetrics(listFont(pixels)).tightBoundingRect(QStringLiteral("Nobody 10.gy")).height() > m_lineHeight - 2)
+        --pixels;
+    m_list->setFont(listFont(pixels));
+    for (int i = 0; i < m_list->count(); ++i)
+        m_list->item(i)->setSizeHint(QSize(0, m_lineHeight));
     m_close->setGeometry(twips(270, 2760, 1095, 375));
     m_show->setGeometry(twips(1620, 2760, 1095, 375));
     m_reset->setGeometry(twips(2970, 2760, 1005, 375));
@@ -109,7 +119,7 @@ void BestScoresView::refresh()
     const BestScoresWindow &w = m_game.store.frmSco;
     setWindowTitle(w.caption);
     m_header->setText(w.lblHeader);
-    setLines(m_list, w.lstScores, QFontMetrics(m_list->font()).height());
+    setLines(m_list, w.lstScores, m_lineHeight);
     if (m_list->currentRow() != w.ListIndex) {
         const QSignalBlocker blocker(m_list);
         m_list->setCurrentRow(w.ListIndex);

@@ -35,6 +35,7 @@ private:
     QPushButton *m_close;
     QPushButton *m_show;
     QPushButton *m_reset;
+    int m_lineHeight = 0;
 };
 
 // The duel-scores window frmDuel: one line of wins per group of players.

@@ -1,8 +1,11 @@
 #include "ShellFixture.h"
 
+#include "AutoPlayer.h"
+#include "shell/ScoreWindows.h"
 #include "shell/SheetLook.h"
 
 #include <QLabel>
+#include <QListWidget>
 
 // The sheet and dice windows hand the player's input to the game and show
 // what it answers.
@@ -23,6 +26,8 @@ private slots:
     void diceWindowWidthFollowsTheDice_data();
     void diceWindowWidthFollowsTheDice();
     void buttonsFollowTheTurn();
+    void wholeGameEndsWithTheBestScores_data();
+    void wholeGameEndsWithTheBestScores();
     void rowLabelsShowTheSymbols_data();
     void rowLabelsShowTheSymbols();
 };
@@ -234,6 +239,42 @@ void TestPlaying::buttonsFollowTheTurn()
     QVERIFY(dice->isEnabled());
     QVERIFY(!dice->cmdAssign()->isEnabled());
     QCOMPARE(f.game.state.KeptDice[0], 1);
+}
+
+void TestPlaying::wholeGameEndsWithTheBestScores_data()
+{
+    QTest::addColumn<int>("columnsOption");
+    QTest::addColumn<int>("players");
+    QTest::newRow("4 columns, 5 dice, one player") << 0 << 1;
+    QTest::newRow("4 columns, 6 dice, two players") << 1 << 2;
+    QTest::newRow("6 columns, 6 dice, three players") << 2 << 3;
+}
+
+void TestPlaying::wholeGameEndsWithTheBestScores()
+{
+    QFETCH(int, columnsOption);
+    QFETCH(int, players);
+    ShellFixture f;
+    f.game.state.ColumnsOption = columnsOption;
+    f.game.state.PendingPlayerCount = players;
+    f.window.mainMenu().mnuGameNew_Click();
+    QStringList names;
+    for (int p = 1; p <= players; ++p)
+        names << QStringLiteral("Player %1").arg(p);
+    f.enterNames(names);
+
+    // the shell follows every step of a whole game
+    AutoPlayer player(f.game, 7, {true, true});
+    QVERIFY(player.playToEnd());
+    QCOMPARE(f.game.state.GameOver, 1);
+    QVERIFY(!f.window.diceView());
+    BestScoresView *scores = f.window.bestScoresView();
+    QVERIFY(scores);
+    QVERIFY(scores->lstScores()->item(0)->text().contains(QStringLiteral("Player")));
+    for (SheetView *sheet : f.window.sheetViews()) {
+        QVERIFY(!sheet->cmdUndo()->isVisible());
+        QVERIFY(!sheet->model()->lblResult2.isEmpty());
+    }
 }
 
 void TestPlaying::rowLabelsShowTheSymbols_data()
