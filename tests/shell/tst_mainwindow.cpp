@@ -1,5 +1,6 @@
 #include "ShellFixture.h"
 
+#include "shell/AboutWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/OptionsDialogView.h"
 
@@ -35,6 +36,8 @@ private slots:
     void helpOpensAtTopic();
     void helpFileHasEveryTopic_data();
     void helpFileHasEveryTopic();
+    void aboutWindowComesBackFramed();
+    void exitClosesTheProgram();
 
 private:
     static QMessageBox *openMessageBox(QWidget *parent, const QString &name)
@@ -325,6 +328,32 @@ void TestMainWindow::helpFileHasEveryTopic()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
     QVERIFY2(html.contains(QStringLiteral("<a name=\"%1\">").arg(context)), "topic anchor missing");
+}
+
+void TestMainWindow::aboutWindowComesBackFramed()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuHelpAbout)->trigger();
+    AboutWindow *about = f.window.aboutWindow();
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->windowTitle(), QStringLiteral("About ... !"));
+    QCOMPARE(about->frameColor(), about->palette().color(QPalette::WindowText));
+    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdMore")), Qt::LeftButton);
+    QWidget *author = about->findChild<QWidget *>(QStringLiteral("frmAuthor"));
+    QVERIFY(author && author->isVisible());
+    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
+    QVERIFY(!about->isVisible());
+    f.window.action(MainMenu::mnuHelpAbout)->trigger();
+    QVERIFY(about->isVisible());
+}
+
+void TestMainWindow::exitClosesTheProgram()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuHelpAbout)->trigger();
+    f.window.action(MainMenu::mnuGameExit)->trigger();
+    QVERIFY(!f.window.isVisible());
+    QVERIFY(!f.window.aboutWindow()->isVisible());
 }
 
 QTEST_MAIN(TestMainWindow)
