@@ -88,9 +88,15 @@ void clsNetwork::addPeer(QTcpSocket *socket, bool up)
         p->player = 1; // everything a client hears comes through the server
     m_peers.push_back(std::move(peer));
 
+    // Messages are a few bytes each and answered at once: no waiting to fill packets.
+    if (up)
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connect(socket, &QTcpSocket::readyRead, this, [this, p] { onReadyRead(p); });
     connect(socket, &QTcpSocket::disconnected, this, [this, p] { onDisconnected(p); });
-    connect(socket, &QTcpSocket::connected, this, [p] { p->up = true; });
+    connect(socket, &QTcpSocket::connected, this, [p] {
+        p->up = true;
+        p->socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, p] { onClientError(p); });
 }
 

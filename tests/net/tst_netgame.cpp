@@ -1,0 +1,351 @@
+#include "NetBot.h"
+#include "NetHarness.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+namespace {
+
+const QStringList Names{QStringLiteral("Ana"), QStringLiteral("Bora"), QStringLiteral("Ceca"), QStringLiteral("Dule")};
+
+bool allCellsFilled(const Game &g)
+{
+    for (const auto &sheet : g.Sheets)
+        for (int r = 0; r < SheetRows; ++r)
+            for (int c = 0; c < sheet->columns(); ++c)
+                if (sheet->griMain.at(r, c).isEmpty() || sheet->griMain.at(r, c) == QStringLiteral("A!"))
+                    return false;
+    return true;
+}
+
+// A port on which nobody listens (taken and given back at once).
+quint16 closedPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace
+
+class TestNetGame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void connectsAndNumbersInOrder_data();
+    void connectsAndNumbersInOrder();
+    void wholeGame_data();
+    void wholeGame();
+    void chatReachesTheOthersOnce();
+    void peerDropsOutMidTurn();
+    void serverDropsOut();
+    void refusedConnection();
+    void portAlreadyTaken();
+    void unusableAddress_data();
+    void unusableAddress();
+    void serverGameHasMorePlayers();
+    void cancelledSettingsPlayHere();
+    void cancelledWaitPlaysHereAndTurnsCallersAway();
+};
+
+void TestNetGame::connectsAndNumbersInOrder_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("columnsOption");
+    QTest::addColumn<int>("noc");
+    QTest::addColumn<int>("nod");
+    QTest::newRow("two players, 4 columns and 5 dice") << 2 << 0 << 4 << 5;
+    QTest::newRow("three players, 4 columns and 6 dice") << 3 << 1 << 4 << 6;
+    QTest::newRow("four players, 6 columns and 6 dice") << 4 << 2 << 6 << 6;
+}
+
+void TestNetGame::connectsAndNumbersInOrder()
+{
+    QFETCH(int, players);
+    QFETCH(int, columnsOption);
+    QFETCH(int, noc);
+    QFETCH(int, nod);
+
+    NetTable t(players, columnsOption);
+    // the clients chose another variant; the server's counts
+    for (int p = 2; p <= players; ++p)
+        t.copy(p).game.state.ColumnsOption = columnsOption == 2 ? 0 : 2;
+
+    t.copy(1).startServer();
+    QVERIFY(t.copy(1).net.frmWait.visible);
+    QCOMPARE(t.copy(1).net.frmWait.caption, QStringLiteral("Server status"));
+    QCOMPARE(t.copy(1).net.frmWait.lblStatus, QStringLiteral("Waiting for connection . . ."));
+    QVERIFY(t.copy(1).serverPort() != 0);
+    QVERIFY(t.connectAll());
+
+    for (int p = 1; p <= players; ++p) {
+        NetCopy &c = t.copy(p);
+        QCOMPARE(c.player(), p);
+        QVERIFY(!c.net.frmWait.visible);
+        QCOMPARE(c.game.state.NoC, noc);
+        QCOMPARE(c.game.state.NoD, nod);
+        QCOMPARE(c.game.sheetCount(), players);
+        QCOMPARE(c.game.sheet(1).columns(), noc);
+        QCOMPARE(c.game.state.NetworkGame, 1);
+        // only the copy of the player being named may type
+        QCOMPARE(c.game.frmNames.enabled, p == 1);
+    }
+    if (players > 2)
+        QCOMPARE(t.copy(2).net.frmWait.caption, QStringLiteral("Client status"));
+
+    QVERIFY(t.enterNames(Names.mid(0, players)));
+    for (int p = 1; p <= players; ++p) {
+        Game &g = t.copy(p).game;
+        QVERIFY(!g.frmNames.visible);
+        QVERIFY(g.frmTalkVisible);
+        for (int k = 1; k <= players; ++k)
+            QCOMPARE(g.PlayerNames[k], Names.at(k - 1).leftJustified(20));
+        QCOMPARE(g.frmDices.caption, QStringLiteral("Throw dices, ") + Names.at(0).leftJustified(20));
+        QCOMPARE(g.frmDices.enabled, p == 1); // player 1 throws first
+    }
+}
+
+void TestNetGame::wholeGame_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("columnsOption");
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("two players, 4 columns and 5 dice") << 2 << 0 << 11u;
+    QTest::newRow("three players, 4 columns and 6 dice") << 3 << 1 << 23u;
+    QTest::newRow("four players, 6 columns and 6 dice") << 4 << 2 << 37u;
+}
+
+void TestNetGame::wholeGame()
+{
+    QFETCH(int, players);
+    QFETCH(int, columnsOption);
+    QFETCH(quint32, seed);
+
+    NetTable t(players, columnsOption);
+    QVERIFY(t.connectAll());
+    QVERIFY(t.enterNames(Names.mid(0, players)));
+
+    NetBot bot(t, seed);
+    QVERIFY(bot.playToEnd());
+    QVERIFY(t.agree());
+
+    // the bot did what a game needs tested
+    QVERIFY(bot.announcements > 0);
+    QVERIFY(bot.handWrites > 0);
+    QVERIFY(bot.undos > 0);
+    QVERIFY(bot.keeps > 0);
+
+    const QString reference = fingerprint(t.copy(1).game);
+    for (int p = 1; p <= players; ++p) {
+        NetCopy &c = t.copy(p);
+        QCOMPARE(c.game.state.GameOver, 1);
+        QVERIFY(allCellsFilled(c.game));
+        QCOMPARE(fingerprint(c.game), reference);
+        // every copy records the end of the game once, with the same totals
+        QCOMPARE(c.results.bestScores.size(), 1);
+        QCOMPARE(c.results.duel.size(), 1);
+        QCOMPARE(c.results.bestScores, t.copy(1).results.bestScores);
+        QCOMPARE(c.results.duel, t.copy(1).results.duel);
+        QVERIFY(c.ui.messages.isEmpty());
+    }
+}
+
+void TestNetGame::chatReachesTheOthersOnce()
+{
+    NetTable t(3, 1);
+    QVERIFY(t.connectAll());
+    QVERIFY(t.enterNames(Names.mid(0, 3)));
+
+    // a client's line goes through the server to the other client
+    TalkWindow &two = t.copy(2).net.frmTalk;
+    two.txtMe_Change(QStringLiteral("hello"));
+    two.txtMe_KeyPress(13);
+    two.txtMe_Change(QStringLiteral("hello\r\n"));
+    QVERIFY(waitUntil([&] { return !t.copy(3).net.frmTalk.txtOthers.isEmpty(); }));
+    // the server's line goes to every client
+    TalkWindow &one = t.copy(1).net.frmTalk;
+    one.txtMe_Change(QStringLiteral("hi & welcome"));
+    one.txtMe_KeyPress(13);
+    QVERIFY(waitUntil([&] { return t.copy(3).net.frmTalk.txtOthers.size() > 7 && !two.txtOthers.isEmpty(); }));
+    // and Enter on the empty line after it sends an empty line
+    two.txtMe_KeyPress(13);
+    const QString expectedThree = QStringLiteral("hello\r\nhi & welcome\r\n\r\n");
+    QVERIFY(waitUntil([&] { return t.copy(3).net.frmTalk.txtOthers.size() >= expectedThree.size(); }));
+    // one more line from the server: once it is in, nothing earlier is still on its way
+    one.txtMe_Change(QStringLiteral("hi & welcome\r\nbye"));
+    one.txtMe_KeyPress(13);
+    QVERIFY(waitUntil([&] { return two.txtOthers.endsWith(QStringLiteral("bye\r\n")); }));
+    QVERIFY(waitUntil([&] { return t.copy(3).net.frmTalk.txtOthers.endsWith(QStringLiteral("bye\r\n")); }));
+
+    QCOMPARE(t.copy(1).net.frmTalk.txtOthers, QStringLiteral("hello\r\n\r\n"));
+    QCOMPARE(two.txtOthers, QStringLiteral("hi & welcome\r\nbye\r\n"));
+    QCOMPARE(t.copy(3).net.frmTalk.txtOthers, expectedThree + QStringLiteral("bye\r\n"));
+}
+
+void TestNetGame::peerDropsOutMidTurn()
+{
+    NetTable t(3, 0);
+    QVERIFY(t.connectAll());
+    QVERIFY(t.enterNames(Names.mid(0, 3)));
+
+    // player 1 throws; player 3's program goes away in the middle of the turn
+    t.copy(1).dice.push({6, 6, 6, 2, 1});
+    t.copy(1).game.dice.cmdThrow_Click();
+    QVERIFY(t.agree());
+    t.copies[2].reset();
+    t.copies.pop_back();
+
+    NetCopy &server = t.copy(1);
+    QVERIFY(waitUntil([&] { return !server.ui.messages.isEmpty(); }));
+    QCOMPARE(server.ui.messages,
+             QStringList{NetText::FailureTitle + QStringLiteral(": ")
+                         + NetText::failure(NetText::Failure::PeerLost, Language::English).arg(3)});
+
+    // the others play on: the turn ends and reaches player 2's copy
+    server.game.decisions.cmdWrite_Click();
+    server.game.turn.clickCell(1, Sixes, 1);
+    QVERIFY(t.agree());
+    QCOMPARE(t.copy(2).game.sheet(1).griMain.at(Sixes, 1), QStringLiteral("18"));
+    QCOMPARE(t.copy(2).game.state.CurrentPlayer, 2);
+    QVERIFY(t.copy(2).game.frmDices.enabled);
+    QVERIFY(t.copy(2).ui.messages.isEmpty());
+}
+
+void TestNetGame::serverDropsOut()
+{
+    NetTable t(2, 1);
+    QVERIFY(t.connectAll());
+    QVERIFY(t.enterNames(Names.mid(0, 2)));
+    t.copies[0].reset();
+    NetCopy &client = t.copy(2);
+    QVERIFY(waitUntil([&] { return !client.ui.messages.isEmpty(); }));
+    QCOMPARE(client.ui.messages.size(), 1);
+    QVERIFY(client.ui.messages.first().contains(
+        NetText::failure(NetText::Failure::ServerLost, Language::English)));
+    // the copy goes on and can start a new game
+    client.game.state.NetworkGame = 0;
+    client.game.newGame.NewGame();
+    QCOMPARE(client.game.sheetCount(), 2);
+    QVERIFY(client.game.frmNames.visible);
+}
+
+void TestNetGame::refusedConnection()
+{
+    NetCopy client(2, 1);
+    const quint16 port = closedPort();
+    client.startClient(loopback(port));
+    QVERIFY(client.net.frmWait.visible);
+    QVERIFY(waitUntil([&] { return client.net.frmWait.failed; }));
+    QCOMPARE(client.net.frmWait.lblStatus,
+             NetText::failure(NetText::Failure::Refused, Language::English).arg(QStringLiteral("127.0.0.1")).arg(port));
+    QVERIFY(client.net.frmWait.visible);
+
+    // giving up on the network plays the game here
+    client.net.frmWait.cmdCancel_Click();
+    QVERIFY(!client.net.frmWait.visible);
+    QCOMPARE(client.game.state.NetworkGame, 0);
+    QCOMPARE(client.game.sheetCount(), 2);
+    QVERIFY(client.game.frmNames.visible);
+    QVERIFY(client.game.frmNames.enabled);
+    QVERIFY(client.net.Network() == nullptr);
+    QVERIFY(client.game.Network == nullptr);
+}
+
+void TestNetGame::portAlreadyTaken()
+{
+    QTcpServer squatter;
+    QVERIFY(squatter.listen(QHostAddress::Any, 0));
+    NetCopy server(2, 1);
+    server.startServer(squatter.serverPort());
+    QVERIFY(server.net.frmWait.failed);
+    QVERIFY2(server.net.frmWait.lblStatus.startsWith(
+                 QStringLiteral("This computer cannot wait for players on port %1: ").arg(squatter.serverPort())),
+             qPrintable(server.net.frmWait.lblStatus));
+    server.net.frmWait.cmdCancel_Click();
+    QCOMPARE(server.game.state.NetworkGame, 0);
+    QCOMPARE(server.game.sheetCount(), 2);
+}
+
+void TestNetGame::unusableAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no address") << "" << NetText::failure(NetText::Failure::BadAddress, Language::English).arg("");
+    QTest::newRow("port is not a number")
+        << "127.0.0.1:zarn" << NetText::failure(NetText::Failure::BadPort, Language::English).arg("zarn");
+    QTest::newRow("port too big")
+        << "127.0.0.1:99999" << NetText::failure(NetText::Failure::BadPort, Language::English).arg("99999");
+}
+
+void TestNetGame::unusableAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, message);
+    NetCopy client(2, 1);
+    client.startClient(address);
+    QVERIFY(client.net.frmWait.visible);
+    QVERIFY(client.net.frmWait.failed);
+    QCOMPARE(client.net.frmWait.lblStatus, message);
+}
+
+void TestNetGame::serverGameHasMorePlayers()
+{
+    // The server's game has three players, this copy was set up for two.
+    QTcpServer fake;
+    QVERIFY(fake.listen(QHostAddress::LocalHost, 0));
+    NetCopy client(2, 1);
+    client.startClient(loopback(fake.serverPort()));
+    QVERIFY(waitUntil([&] { return fake.hasPendingConnections(); }));
+    QTcpSocket *socket = fake.nextPendingConnection();
+    socket->write("Start3NoC4NoD6");
+    QVERIFY(waitUntil([&] { return client.net.frmWait.failed; }));
+    QCOMPARE(client.net.frmWait.lblStatus,
+             NetText::failure(NetText::Failure::TooManyPlayers, Language::English).arg(2).arg(3));
+    QCOMPARE(client.game.sheetCount(), 0); // nothing was built from the server's variant
+    QVERIFY(waitUntil([&] { return socket->state() != QAbstractSocket::ConnectedState; }));
+}
+
+void TestNetGame::cancelledSettingsPlayHere()
+{
+    NetCopy copy(3, 2);
+    copy.game.newGame.NewGame();
+    QVERIFY(copy.net.frmNetLog.visible);
+    QCOMPARE(copy.net.frmNetLog.caption, QStringLiteral("Net Settings"));
+    QCOMPARE(copy.game.state.NetworkGame, 0); // the dialog's load makes it local until OK
+    copy.net.frmNetLog.chkServer_Click(true);
+    QVERIFY(!copy.net.frmNetLog.txtServerAddressEnabled);
+    copy.net.frmNetLog.chkServer_Click(false);
+    QVERIFY(copy.net.frmNetLog.txtServerAddressEnabled);
+    copy.net.frmNetLog.cmdCancel_Click();
+    QVERIFY(!copy.net.frmNetLog.visible);
+    QCOMPARE(copy.game.state.NetworkGame, 0);
+    QCOMPARE(copy.game.state.NoC, 6);
+    QCOMPARE(copy.game.sheetCount(), 3);
+    QVERIFY(copy.game.frmNames.visible);
+    QVERIFY(copy.net.Network() == nullptr);
+}
+
+void TestNetGame::cancelledWaitPlaysHereAndTurnsCallersAway()
+{
+    NetCopy server(2, 0);
+    server.startServer();
+    const quint16 port = server.serverPort();
+    QVERIFY(port != 0);
+    server.net.frmWait.cmdCancel_Click();
+    QCOMPARE(server.game.state.NetworkGame, 0);
+    QCOMPARE(server.game.state.NoD, 5);
+    QCOMPARE(server.game.sheetCount(), 2);
+
+    // nobody listens any more
+    NetCopy late(2, 0);
+    late.startClient(loopback(port));
+    QVERIFY(waitUntil([&] { return late.net.frmWait.failed; }));
+    QCOMPARE(server.game.sheetCount(), 2);
+    QVERIFY(server.ui.messages.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestNetGame)
+#include "tst_netgame.moc"
