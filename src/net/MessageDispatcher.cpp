@@ -7,6 +7,8 @@
 #include "rules/ColumnRules.h"
 #include "rules/Game.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // A row the player writes into (not a sum).
@@ -51,20 +53,24 @@ void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
 {
     ChangeGuard guard(g);
     const int session = m_session;
-    while (!msg.isEmpty()) {
+    // Read with a cursor and cut once at the end: a long read of small
+    // messages costs no more than its length.
+    qsizetype done = 0;
+    const auto consume = qScopeGuard([&] { msg.remove(0, done); });
+    while (done < msg.size()) {
         NetMessage message;
-        QByteArray skipped;
+        qsizetype used = 0;
         const int dice = g.state.NoD == 5 ? 5 : 6;
-        switch (MessageCodec::cutMessage(msg, dice, message, &skipped)) {
-        case MessageCodec::Cut::Incomplete:
+        const auto cut = MessageCodec::cutMessage(QByteArrayView(msg).sliced(done), dice, message, used);
+        if (cut == MessageCodec::Cut::Incomplete)
             return;
-        case MessageCodec::Cut::Skipped:
+        if (cut == MessageCodec::Cut::Skipped) {
             ++m_dropped;
-            qCDebug(lcNet) << "unreadable bytes from player" << fromPlayer << skipped;
+            qCDebug(lcNet) << "unreadable bytes from player" << fromPlayer << msg.mid(done, used);
+            done += used;
             continue;
-        case MessageCodec::Cut::Message:
-            break;
         }
+        done += used;
         if (!accepts(message, fromPlayer)) {
             ++m_dropped;
             qCDebug(lcNet) << "refused from player" << fromPlayer << message.raw;

@@ -31,7 +31,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 enum class Args { Complete, Incomplete, Malformed };
 
 // One decimal digit.
-Args digitArg(const QByteArray &b, qsizetype at, int &value, qsizetype &end)
+Args digitArg(QByteArrayView b, qsizetype at, int &value, qsizetype &end)
 {
     if (b.size() <= at)
         return Args::Incomplete;
@@ -43,7 +43,7 @@ Args digitArg(const QByteArray &b, qsizetype at, int &value, qsizetype &end)
 }
 
 // A row of one or two digits, the letter "c" and a column of one digit.
-Args cellArgs(const QByteArray &b, qsizetype at, int &row, int &col, qsizetype &end)
+Args cellArgs(QByteArrayView b, qsizetype at, int &row, int &col, qsizetype &end)
 {
     qsizetype i = at;
     int digits = 0;
@@ -62,17 +62,17 @@ Args cellArgs(const QByteArray &b, qsizetype at, int &row, int &col, qsizetype &
 }
 
 // Everything up to a terminator, which is dropped with the text.
-Args terminatedArg(const QByteArray &b, qsizetype at, char terminator, QString &text, qsizetype &end)
+Args terminatedArg(QByteArrayView b, qsizetype at, char terminator, QString &text, qsizetype &end)
 {
     const qsizetype stop = b.indexOf(terminator, at);
     if (stop < 0)
         return Args::Incomplete;
-    text = decode(b.mid(at, stop - at));
+    text = decode(b.sliced(at, stop - at));
     end = stop + 1;
     return Args::Complete;
 }
 
-Args diceArgs(const QByteArray &b, qsizetype at, int dice, QString &digits, qsizetype &end)
+Args diceArgs(QByteArrayView b, qsizetype at, int dice, QString &digits, qsizetype &end)
 {
     for (qsizetype i = at; i < at + dice; ++i) {
         if (i >= b.size())
@@ -80,12 +80,12 @@ Args diceArgs(const QByteArray &b, qsizetype at, int dice, QString &digits, qsiz
         if (!isDigit(b.at(i)))
             return Args::Malformed;
     }
-    digits = decode(b.mid(at, dice));
+    digits = decode(b.sliced(at, dice));
     end = at + dice;
     return Args::Complete;
 }
 
-Args parseArgs(const QByteArray &b, qsizetype at, int dice, NetMessage &m, qsizetype &end)
+Args parseArgs(QByteArrayView b, qsizetype at, int dice, NetMessage &m, qsizetype &end)
 {
     switch (m.kind) {
     case NetMessage::Kind::Start:
@@ -110,51 +110,66 @@ Args parseArgs(const QByteArray &b, qsizetype at, int dice, NetMessage &m, qsize
     return Args::Malformed;
 }
 
-void drop(QByteArray &buffer, qsizetype count, QByteArray *skipped)
+// Where the next message could start: the first byte after the front that begins a token.
+qsizetype nextTokenStart(QByteArrayView b)
 {
-    if (skipped)
-        *skipped = buffer.left(count);
-    buffer.remove(0, count);
+    for (qsizetype i = 1; i < b.size(); ++i) {
+        for (const Token &token : Tokens)
+            if (b.at(i) == token.text[0])
+                return i;
+    }
+    return b.size();
 }
 
 } // namespace
 
-Cut cutMessage(QByteArray &buffer, int dice, NetMessage &message, QByteArray *skipped)
+Cut cutMessage(QByteArrayView data, int dice, NetMessage &message, qsizetype &used)
 {
-    if (buffer.isEmpty())
+    used = 0;
+    if (data.isEmpty())
         return Cut::Incomplete;
 
     bool couldStartToken = false;
     for (const Token &token : Tokens) {
         const QByteArrayView name(token.text);
-        if (buffer.size() < name.size()) {
-            couldStartToken = couldStartToken || name.startsWith(QByteArrayView(buffer));
+        if (data.size() < name.size()) {
+            couldStartToken = couldStartToken || name.startsWith(data);
             continue;
         }
-        if (!buffer.startsWith(name))
+        if (!data.startsWith(name))
             continue;
 
         NetMessage m;
         m.kind = token.kind;
         qsizetype end = 0;
-        switch (parseArgs(buffer, name.size(), dice, m, end)) {
+        switch (parseArgs(data, name.size(), dice, m, end)) {
         case Args::Incomplete:
             return Cut::Incomplete;
         case Args::Malformed:
             // The token is dropped; the search for the next message starts after it.
-            drop(buffer, name.size(), skipped);
+            used = name.size();
             return Cut::Skipped;
         case Args::Complete:
-            m.raw = buffer.left(end);
-            buffer.remove(0, end);
+            m.raw = data.first(end).toByteArray();
             message = std::move(m);
+            used = end;
             return Cut::Message;
         }
     }
     if (couldStartToken)
         return Cut::Incomplete;
-    drop(buffer, 1, skipped);
+    used = nextTokenStart(data);
     return Cut::Skipped;
+}
+
+Cut cutMessage(QByteArray &buffer, int dice, NetMessage &message, QByteArray *skipped)
+{
+    qsizetype used = 0;
+    const Cut cut = cutMessage(QByteArrayView(buffer), dice, message, used);
+    if (skipped)
+        *skipped = cut == Cut::Skipped ? buffer.left(used) : QByteArray();
+    buffer.remove(0, used);
+    return cut;
 }
 
 QByteArray encode(const QString &message)
@@ -162,7 +177,7 @@ QByteArray encode(const QString &message)
     return message.toLatin1();
 }
 
-QString decode(const QByteArray &bytes)
+QString decode(QByteArrayView bytes)
 {
     return QString::fromLatin1(bytes);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // One message of the wire protocol, cut from the bytes a peer sent. The shape
@@ -40,12 +41,17 @@ enum class Cut {
     Skipped,    // bytes that cannot start a message were dropped
 };
 
-// Takes one message (or unusable bytes) off the front of `buffer`. `dice` is
-// the number of digits a "thr" carries. `skipped` receives what was dropped.
+// Reads one message (or a run of unusable bytes) at the front of `data`.
+// `dice` is the number of digits a "thr" carries. `used` is how many bytes the
+// message or the unusable run took (0 when incomplete).
+Cut cutMessage(QByteArrayView data, int dice, NetMessage &message, qsizetype &used);
+
+// The same, taking what was read off the front of `buffer`; `skipped`
+// receives the dropped bytes.
 Cut cutMessage(QByteArray &buffer, int dice, NetMessage &message, QByteArray *skipped = nullptr);
 
 // The bytes of a message as it goes on the wire (single-byte characters).
 QByteArray encode(const QString &message);
-QString decode(const QByteArray &bytes);
+QString decode(QByteArrayView bytes);
 
 } // namespace MessageCodec

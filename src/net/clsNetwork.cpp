@@ -33,6 +33,14 @@ int clsNetwork::MaxSocket() const
     return count;
 }
 
+qint64 clsNetwork::bytesReceived(int player) const
+{
+    qint64 total = 0;
+    for (const auto &peer : m_peers)
+        total += peer->player == player ? peer->received : 0;
+    return total;
+}
+
 bool clsNetwork::PrepareNetwork(int IsServer1, const QString &ServerAddress1)
 {
     setIsServer(IsServer1);
@@ -158,7 +166,9 @@ void clsNetwork::onReadyRead(Peer *peer)
 {
     if (peer->gone)
         return;
-    peer->pending += peer->socket->readAll();
+    const QByteArray bytes = peer->socket->readAll();
+    peer->received += bytes.size();
+    peer->pending += bytes;
     // A dispatch running further up the stack (a modal window opened by a
     // replayed action) picks the new bytes up when it is done.
     if (m_dispatching)

@@ -64,6 +64,8 @@ public:
     quint16 serverPort() const; // the port actually listened on
     int MaxSocket() const;      // server: the clients accepted so far
     NetFailure failure() const { return m_failure; }
+    // Bytes read so far from a player's copy (on a client, player 1 is the server).
+    qint64 bytesReceived(int player) const;
 
     void setDispatcher(MessageDispatcher *dispatcher) { m_dispatcher = dispatcher; }
     // Passes an accepted message on to every client except the one it came from.
@@ -82,6 +84,7 @@ private:
         QTcpSocket *socket = nullptr;
         int player = 0;      // known once numbered; a client's server is 1
         QByteArray pending;  // received bytes that are not yet a whole message
+        qint64 received = 0;
         bool up = false;     // the socket was connected at some point
         bool gone = false;
     };
