@@ -4,24 +4,35 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 QString Percentages::label(int figure, float ratio)
 {
-    // The labels are rewritten at every write: format in C and put in the
-    // locale's decimal separator, rather than asking the locale each time.
-    static thread_local QLocale cachedLocale;
-    static thread_local QString separator = cachedLocale.decimalPoint();
-    if (QLocale() != cachedLocale) {
-        cachedLocale = QLocale();
-        separator = cachedLocale.decimalPoint();
-    }
-    QString percent = QString::number(double(ratio) * 100.0, 'f', 1);
-    if (separator != QLatin1String("."))
-        percent.replace(u'.', separator);
-    return QString::number(figure) + QLatin1String(" (") + percent + QLatin1String("%)");
+    return label(figure, ratio, QLocale().decimalPoint());
+}
+
+QString Percentages::label(int figure, float ratio, QStringView separator)
+{
+    // Labels are rewritten at every write, so they are put together by hand:
+    // the per cent in tenths, rounded, then split around the separator.
+    const long long tenths = std::llround(double(ratio) * 1000.0);
+    const long long whole = (tenths < 0 ? -tenths : tenths) / 10;
+    QString text;
+    text.reserve(24);
+    text += QString::number(figure);
+    text += QLatin1String(" (");
+    if (tenths < 0)
+        text += u'-';
+    text += QString::number(whole);
+    text += separator;
+    text += QChar(u'0' + int((tenths < 0 ? -tenths : tenths) % 10));
+    text += QLatin1String("%)");
+    return text;
 }
 
 void Percentages::reset(int player)
 {
+    m_separator = QLocale().decimalPoint();
     const int noc = g.state.NoC;
     const int maxima[Sections] = {noc * 135, noc * 125, noc * 282, noc * 542};
     for (int k = 0; k < Sections; ++k) {
@@ -37,28 +48,29 @@ void Percentages::AddAchieved(int section, int value, int maximum)
     AchievedMax[p][section] += maximum;
     AchievedSum[p][section] += value;
     g.currentSheet().lblPercent[section] =
-        label(AchievedSum[p][section], float(AchievedSum[p][section]) / float(AchievedMax[p][section]));
+        label(AchievedSum[p][section], float(AchievedSum[p][section]) / float(AchievedMax[p][section]), m_separator);
 }
 
 void Percentages::LowerPossible(int section, int shortfall)
 {
     const int p = g.state.CurrentPlayer;
     PossibleSum[p][section] -= shortfall;
-    g.currentSheet().lblPossPercent[section] =
-        label(PossibleSum[p][section], float(PossibleSum[p][section]) / float(g.state.SectionMaxima[section]));
+    g.currentSheet().lblPossPercent[section] = label(
+        PossibleSum[p][section], float(PossibleSum[p][section]) / float(g.state.SectionMaxima[section]), m_separator);
 }
 
 void Percentages::SetAchieved(int player, int section, int sum, int maximum)
 {
     AchievedMax[player][section] = maximum;
     AchievedSum[player][section] = sum;
-    g.sheet(player).lblPercent[section] = label(sum, maximum ? float(sum) / float(maximum) : 0.0f);
+    g.sheet(player).lblPercent[section] = label(sum, maximum ? float(sum) / float(maximum) : 0.0f, m_separator);
 }
 
 void Percentages::SetPossible(int player, int section, int figure, int maximum)
 {
     PossibleSum[player][section] = figure;
-    g.sheet(player).lblPossPercent[section] = label(figure, maximum ? float(figure) / float(maximum) : 0.0f);
+    g.sheet(player).lblPossPercent[section] =
+        label(figure, maximum ? float(figure) / float(maximum) : 0.0f, m_separator);
 }
 
 void Percentages::beginDecision()

@@ -32,8 +32,10 @@ public:
     void RestoreAchieved(int section);
     void RestorePossible(int section);
 
-    // "45 (33.3%)": the figure, and the ratio in per cent with one decimal.
+    // "45 (33.3%)": the figure, and the ratio in per cent with one decimal,
+    // with the locale's decimal separator (or the one given).
     static QString label(int figure, float ratio);
+    static QString label(int figure, float ratio, QStringView separator);
 
     int AchievedSum[MaxPlayers + 1][Sections] = {};
     int AchievedMax[MaxPlayers + 1][Sections] = {};
@@ -50,4 +52,5 @@ private:
 
     Game &g;
     Backup m_backup;
+    QString m_separator = QStringLiteral("."); // the locale's, taken when a game starts
 };

@@ -34,6 +34,10 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(Percentages::label(45, 45.0f / 135.0f), QStringLiteral("45 (33,3%)"));
+        GameFixture f(1, 1);
+        f.writeTurn(Straight, 1, {1, 2, 3, 4, 5, 5});
+        QCOMPARE(f.sheet().lblPercent[2], QStringLiteral("45 (90,0%)"));
+        QCOMPARE(f.sheet().lblPossPercent[2], QStringLiteral("1123 (99,6%)"));
     }
 
     void firstLowerWrites_data()
