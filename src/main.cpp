@@ -1,8 +1,10 @@
 #include "dice/DiceSource.h"
+#include "net/NetPlay.h"
 #include "rules/Game.h"
 #include "shell/Pictures.h"
 #include "shell/ShellUi.h"
 #include "shell/ZarnWindow.h"
+#include "shell/net/NetWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +21,10 @@ int main(int argc, char *argv[])
     ShellUi ui;
     RandomDiceSource dice; // seeded from the clock, once per run
     Game game(ui, dice);
+    NetPlay net(game); // network games: settings, connection, chat
     ZarnWindow window(game);
+    auto *netWindows = new NetWindows(game, net, window.mdiArea(), &window);
+    QObject::connect(netWindows, &NetWindows::helpRequested, &window, &ZarnWindow::showHelp);
     ui.setMessageSink([&window](const QString &text, const QString &title) { window.showMessage(text, title); });
 
     window.show();

@@ -1,0 +1,161 @@
+#include "FakeUi.h"
+#include "dice/DiceSource.h"
+#include "net/NetPlay.h"
+#include "rules/Game.h"
+#include "shell/ZarnWindow.h"
+#include "shell/net/NetLogView.h"
+#include "shell/net/NetWindows.h"
+#include "shell/net/TalkView.h"
+#include "shell/net/WaitView.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The main window with the network windows, as the program puts them together.
+struct NetShell {
+    FakeUi ui;
+    ScriptedDiceSource dice;
+    Game game{ui, dice};
+    NetPlay net{game};
+    QTemporaryDir startupDir;
+    ZarnWindow window{game};
+    NetWindows *windows = new NetWindows(game, net, window.mdiArea(), &window);
+
+    NetShell()
+    {
+        window.show();
+        window.start(startupDir.path());
+    }
+
+    void newNetworkGame(int players)
+    {
+        game.state.PendingPlayerCount = players;
+        game.state.NetworkGame = 1;
+        game.newGame.NewGame();
+    }
+};
+
+} // namespace
+
+class TestNetWindows : public QObject {
+    Q_OBJECT
+
+private slots:
+    void settingsDialogAnswersItsModel();
+    void waitWindowTellsWhyAndCancels();
+    void chatWindowTypesAndShows();
+};
+
+void TestNetWindows::settingsDialogAnswersItsModel()
+{
+    NetShell s;
+    QVERIFY(!s.windows->netLog()->isVisible());
+    s.newNetworkGame(2);
+    NetLogView *dialog = s.windows->netLog();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Net Settings"));
+    QCOMPARE(dialog->chkServer()->text(), QStringLiteral("Is this going to be a server?"));
+    QCOMPARE(dialog->port()->value(), 1001);
+
+    QTest::mouseClick(dialog->chkServer(), Qt::LeftButton);
+    QVERIFY(s.net.frmNetLog.chkServer);
+    QVERIFY(!dialog->txtServerAddress()->isEnabled());
+    QTest::mouseClick(dialog->chkServer(), Qt::LeftButton);
+    QVERIFY(dialog->txtServerAddress()->isEnabled());
+    QTest::keyClicks(dialog->txtServerAddress(), QStringLiteral("zarnhost:2001"));
+    QCOMPARE(s.net.frmNetLog.txtServerAddress, QStringLiteral("zarnhost:2001"));
+    dialog->port()->setValue(4321);
+    QCOMPARE(s.net.frmNetLog.port, 4321);
+
+    QTest::mouseClick(dialog->cmdCancel(), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(s.game.state.NetworkGame, 0);
+    QCOMPARE(s.game.sheetCount(), 2);
+    QCOMPARE(s.net.frmNetLog.port, 4321); // the port is kept for the run
+}
+
+void TestNetWindows::waitWindowTellsWhyAndCancels()
+{
+    NetShell s;
+    QTcpServer probe; // a port nobody listens on
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 port = probe.serverPort();
+    probe.close();
+
+    s.newNetworkGame(2);
+    QTest::keyClicks(s.windows->netLog()->txtServerAddress(), QStringLiteral("127.0.0.1:%1").arg(port));
+    QTest::mouseClick(s.windows->netLog()->cmdOk(), Qt::LeftButton);
+    WaitView *wait = s.windows->wait();
+    QVERIFY(wait->isVisible());
+    QCOMPARE(wait->windowTitle(), QStringLiteral("Client status"));
+    QElapsedTimer timer;
+    timer.start();
+    while (!s.net.frmWait.failed && timer.elapsed() < 5000)
+        QTest::qWait(5);
+    QVERIFY(s.net.frmWait.failed);
+    QCOMPARE(wait->lblStatus()->text(), s.net.frmWait.lblStatus);
+    QVERIFY(wait->lblStatus()->text().contains(QString::number(port)));
+
+    QTest::mouseClick(wait->cmdCancel(), Qt::LeftButton);
+    QVERIFY(!wait->isVisible());
+    QCOMPARE(s.game.state.NetworkGame, 0);
+    QCOMPARE(s.game.sheetCount(), 2);
+}
+
+void TestNetWindows::chatWindowTypesAndShows()
+{
+    NetShell s;
+    QVERIFY(!s.windows->talkWindow()->isVisible()); // loaded hidden
+    RecordingNetLink link(2);
+    s.game.Network = &link;
+    {
+        ChangeGuard guard(s.game);
+        s.game.state.NetworkGame = 1;
+        s.game.frmTalkVisible = true;
+    }
+    QVERIFY(s.windows->talkWindow()->isVisible());
+    QCOMPARE(s.windows->talkWindow()->windowTitle(), QStringLiteral("Talk"));
+
+    QPlainTextEdit *me = s.windows->talk()->txtMe();
+    me->setFocus();
+    QTest::keyClicks(me, QStringLiteral("hi"));
+    QTest::keyClick(me, Qt::Key_Return);
+    QTest::keyClicks(me, QStringLiteral("yo"));
+    QCOMPARE(link.sent, QStringList{QStringLiteral("meshi\r")});
+    QCOMPARE(me->toPlainText(), QStringLiteral("hi\nyo"));
+
+    // "&" typed at the start of the text lands at its end
+    QTextCursor cursor = me->textCursor();
+    cursor.setPosition(0);
+    me->setTextCursor(cursor);
+    QTest::keyClicks(me, QStringLiteral("&"));
+    QCOMPARE(me->toPlainText(), QStringLiteral("hi\nyo&"));
+    QTest::keyClick(me, Qt::Key_Return);
+    QCOMPARE(link.sent.last(), QStringLiteral("mesyo&\r"));
+
+    s.net.frmTalk.receive(QStringLiteral("hello"));
+    s.net.frmTalk.receive(QStringLiteral("there"));
+    QCOMPARE(s.windows->talk()->txtOthers()->toPlainText(), QStringLiteral("hello\nthere"));
+
+    // a local game hides it again
+    s.game.Network = nullptr;
+    s.game.state.NetworkGame = 0;
+    s.game.newGame.NewGame();
+    while (s.game.frmNames.visible)
+        s.game.frmNames.cmdOK_Click();
+    QVERIFY(!s.windows->talkWindow()->isVisible());
+}
+
+QTEST_MAIN(TestNetWindows)
+#include "tst_netwindows.moc"
