@@ -238,8 +238,14 @@ void MessageDispatcher::replayThrow(const QString &digits)
     g.sheet(previousPlayer()).cmdUndo.visible = false;
     // As on the thrower's copy: a later throw makes an announcement final, and
     // the count of throws is kept so that an undo here returns to the same throw.
-    if (s.ThrowNumber > 1)
+    if (s.ThrowNumber > 1) {
         g.currentSheet().cmdUndo.visible = false;
+        // After an announced number row the thrower keeps the new dice of that
+        // number by itself. Only the server tells the others about it ("mar"),
+        // so a client's keeping is repeated here to show the same frames.
+        if (s.CurrentPlayer != 1)
+            g.dice.keepAnnouncedFaces(false);
+    }
     ++s.ThrowNumber;
     s.LastThrowNumber = s.ThrowNumber;
 }

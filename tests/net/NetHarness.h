@@ -108,7 +108,7 @@ inline QString fingerprint(const Game &game)
              .arg(s.ThrowNumber).arg(s.AnnouncedRow).arg(s.GameOver);
     QStringList dice;
     for (int i = 0; i < s.NoD; ++i)
-        dice << QString::number(s.DiceValues[i]);
+        dice << QStringLiteral("%1%2").arg(s.DiceValues[i]).arg(s.KeptDice[i] ? QStringLiteral("k") : QString());
     f << dice.join(u' ');
     for (int p = 1; p <= MaxPlayers; ++p)
         f << game.PlayerNames[p];
