@@ -20,7 +20,7 @@ WaitView::WaitView(Game &game, NetPlay &net, QWidget *parent)
     m_status->setObjectName(QStringLiteral("lblStatus"));
     m_cancel->setObjectName(QStringLiteral("cmdCancel"));
     m_status->setWordWrap(true);
-    m_status->setMinimumWidth(300);
+    m_status->setFixedWidth(360); // a reason for a failure may take a few lines
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -36,7 +36,12 @@ void WaitView::refresh()
 {
     const WaitWindow &w = m_net.frmWait;
     setWindowTitle(w.caption);
-    m_status->setText(w.lblStatus);
+    if (m_status->text() != w.lblStatus) {
+        m_status->setText(w.lblStatus);
+        // a wrapped label does not tell the window how tall it wants to be
+        m_status->setMinimumHeight(m_status->heightForWidth(m_status->width()));
+        adjustSize();
+    }
 }
 
 void WaitView::reject()
