@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -119,6 +120,8 @@ void TestNetWindows::chatWindowTypesAndShows()
     QVERIFY(!s.windows->talkWindow()->isVisible()); // loaded hidden
     RecordingNetLink link(2);
     s.game.Network = &link;
+    QMdiSubWindow *active = s.window.mdiArea()->activeSubWindow();
+    QVERIFY(active != nullptr);
     {
         ChangeGuard guard(s.game);
         s.game.state.NetworkGame = 1;
@@ -126,6 +129,7 @@ void TestNetWindows::chatWindowTypesAndShows()
     }
     QVERIFY(s.windows->talkWindow()->isVisible());
     QCOMPARE(s.windows->talkWindow()->windowTitle(), QStringLiteral("Talk"));
+    QCOMPARE(s.window.mdiArea()->activeSubWindow(), active); // the game keeps the keyboard
 
     QPlainTextEdit *me = s.windows->talk()->txtMe();
     me->setFocus();

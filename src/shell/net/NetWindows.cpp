@@ -83,7 +83,11 @@ void NetWindows::refresh()
                                             g.height / TwipsPerPixel));
             m_talkPlaced = true;
         }
+        // the chat shows beside the game without taking the keyboard from it
+        QMdiSubWindow *active = m_mdi->activeSubWindow();
         m_talkWindow->show();
+        if (active && active != m_talkWindow)
+            m_mdi->setActiveSubWindow(active);
     } else if (!wanted && m_talkWindow->isVisible()) {
         m_talkWindow->setAttribute(Qt::WA_ShowWithoutActivating);
     m_talkWindow->hide();
