@@ -49,6 +49,8 @@ private slots:
     void serverGameHasMorePlayers();
     void cancelledSettingsPlayHere();
     void cancelledWaitPlaysHereAndTurnsCallersAway();
+    void lateCallerIsTurnedAway();
+    void callerWhoLeavesBeforeTheStartIsReplaced();
 };
 
 void TestNetGame::connectsAndNumbersInOrder_data()
@@ -344,6 +346,50 @@ void TestNetGame::cancelledWaitPlaysHereAndTurnsCallersAway()
     late.startClient(loopback(port));
     QVERIFY(waitUntil([&] { return late.net.frmWait.failed; }));
     QCOMPARE(server.game.sheetCount(), 2);
+    QVERIFY(server.ui.messages.isEmpty());
+}
+
+void TestNetGame::lateCallerIsTurnedAway()
+{
+    NetCopy server(2, 1);
+    NetCopy client(2, 1);
+    server.startServer();
+    const quint16 port = server.serverPort();
+    client.startClient(loopback(port));
+    QVERIFY(waitUntil([&] { return server.playing() && client.playing(); }));
+
+    // the game is complete: nobody listens on its port any more
+    NetCopy late(2, 1);
+    late.startClient(loopback(port));
+    QVERIFY(waitUntil([&] { return late.net.frmWait.failed; }));
+    QCOMPARE(late.net.frmWait.lblStatus,
+             NetText::failure(NetText::Failure::Refused, Language::English).arg(QStringLiteral("127.0.0.1")).arg(port));
+    QCOMPARE(late.game.sheetCount(), 0);
+    QCOMPARE(server.net.Network()->MaxSocket(), 1);
+    QVERIFY(server.ui.messages.isEmpty());
+    QVERIFY(client.ui.messages.isEmpty());
+}
+
+void TestNetGame::callerWhoLeavesBeforeTheStartIsReplaced()
+{
+    NetCopy server(3, 0);
+    server.startServer();
+    const quint16 port = server.serverPort();
+    auto leaver = std::make_unique<NetCopy>(3, 0);
+    leaver->startClient(loopback(port));
+    QVERIFY(waitUntil([&] { return server.net.Network()->MaxSocket() == 1; }));
+    leaver.reset();
+    QVERIFY(waitUntil([&] { return server.net.Network()->MaxSocket() == 0; }));
+    QVERIFY(server.net.frmWait.visible);
+    QVERIFY(!server.net.frmWait.failed);
+
+    NetCopy two(3, 0), three(3, 0);
+    two.startClient(loopback(port));
+    QVERIFY(waitUntil([&] { return server.net.Network()->MaxSocket() == 1; }));
+    three.startClient(loopback(port));
+    QVERIFY(waitUntil([&] { return server.playing() && two.playing() && three.playing(); }));
+    QCOMPARE(two.player(), 2);
+    QCOMPARE(three.player(), 3);
     QVERIFY(server.ui.messages.isEmpty());
 }
 
