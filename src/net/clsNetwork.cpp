@@ -166,9 +166,7 @@ void clsNetwork::onReadyRead(Peer *peer)
 {
     if (peer->gone)
         return;
-    const QByteArray bytes = peer->socket->readAll();
-    peer->received += bytes.size();
-    peer->pending += bytes;
+    readFrom(*peer);
     // A dispatch running further up the stack (a modal window opened by a
     // replayed action) picks the new bytes up when it is done.
     if (m_dispatching)
@@ -176,26 +174,38 @@ void clsNetwork::onReadyRead(Peer *peer)
     drain();
 }
 
+void clsNetwork::readFrom(Peer &peer)
+{
+    const QByteArray bytes = peer.socket->readAll();
+    peer.received += bytes.size();
+    peer.pending += bytes;
+}
+
 void clsNetwork::drain()
 {
     QPointer<clsNetwork> self(this);
     const int generation = m_generation;
     m_dispatching = true;
-    bool progress = true;
-    while (progress) {
-        progress = false;
-        for (size_t i = 0; i < m_peers.size(); ++i) {
-            Peer &peer = *m_peers[i];
-            if (peer.gone || peer.pending.isEmpty())
+    for (;;) {
+        // The next peer with bytes not yet looked at. Bytes that came while a
+        // dispatch ran may still wait in a socket: the socket does not tell
+        // twice.
+        Peer *next = nullptr;
+        for (const auto &peer : m_peers) {
+            if (peer->gone)
                 continue;
-            const qsizetype before = peer.pending.size();
-            const bool alive = dispatchFrom(peer);
-            if (!self)
-                return;
-            if (!alive || generation != m_generation)
+            if (peer->socket->bytesAvailable() > 0)
+                readFrom(*peer);
+            if (peer->pending.size() != peer->settled) {
+                next = peer.get();
                 break;
-            progress = progress || (!peer.gone && peer.pending.size() != before);
+            }
         }
+        if (!next)
+            break;
+        dispatchFrom(*next);
+        if (!self)
+            return;
         if (generation != m_generation)
             break;
     }
@@ -203,7 +213,7 @@ void clsNetwork::drain()
     m_retired.clear();
 }
 
-bool clsNetwork::dispatchFrom(Peer &peer)
+void clsNetwork::dispatchFrom(Peer &peer)
 {
     QPointer<clsNetwork> self(this);
     const int generation = m_generation;
@@ -212,25 +222,23 @@ bool clsNetwork::dispatchFrom(Peer &peer)
     if (m_isServer != 1 && m_player == 0)
         takeStart(data);
     if (generation != m_generation || peer.gone)
-        return true;
+        return;
     if (m_player != 0 && m_dispatcher) {
         // A client's bytes are read only after the game has all its players.
         if (m_isServer != 1 || peer.player != 0) {
             m_dispatcher->DispatchMessages(data, m_isServer == 1 ? peer.player : 0);
-            if (!self)
-                return false;
-            if (generation != m_generation || peer.gone)
-                return true;
+            if (!self || generation != m_generation || peer.gone)
+                return;
             m_received = true;
         }
     }
     // The unfinished tail goes before whatever arrived during the dispatch.
+    peer.settled = data.size();
     peer.pending.prepend(data);
     if (peer.pending.size() > MaxPendingBytes) {
         qCInfo(lcNet) << "player" << peer.player << "sent" << peer.pending.size() << "bytes without a whole message";
         dropPeer(peer, true);
     }
-    return true;
 }
 
 void clsNetwork::takeStart(QByteArray &data)

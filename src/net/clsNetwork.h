@@ -84,6 +84,7 @@ private:
         QTcpSocket *socket = nullptr;
         int player = 0;      // known once numbered; a client's server is 1
         QByteArray pending;  // received bytes that are not yet a whole message
+        qsizetype settled = 0; // the part of `pending` already known to hold no whole message
         qint64 received = 0;
         bool up = false;     // the socket was connected at some point
         bool gone = false;
@@ -93,8 +94,9 @@ private:
     void addPeer(QTcpSocket *socket, bool up);
     void numberClients();
     void onReadyRead(Peer *peer);
+    void readFrom(Peer &peer);
     void drain();
-    bool dispatchFrom(Peer &peer);
+    void dispatchFrom(Peer &peer);
     void takeStart(QByteArray &data);
     void onClientError(Peer *peer);
     void onDisconnected(Peer *peer);
