@@ -103,7 +103,8 @@ void DiceFlow::cmdThrow_Click()
     ChangeGuard guard(g);
     GameState &s = g.state;
     DiceWindow &w = g.frmDices;
-    if (!w.loaded || !w.enabled || !w.cmdThrow.enabled || s.GameOver == 1 || s.ThrowNumber > MaxThrows)
+    if (!w.loaded || !w.enabled || !w.cmdThrow.enabled || s.GameOver == 1 || s.ThrowNumber > MaxThrows
+        || !g.localTurn())
         return;
 
     if (g.isNetworkGame()) {

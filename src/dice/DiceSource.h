@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QList>
-#include <QRandomGenerator>
+
+#include <random>
 
 // Where the faces of thrown dice come from: the clock-seeded generator in the
 // program, a script in tests.
@@ -15,10 +16,11 @@ class RandomDiceSource : public DiceSource {
 public:
     RandomDiceSource(); // seeded once from the clock
     explicit RandomDiceSource(quint32 seed) : m_generator(seed) {}
-    int nextFace() override;
+    int nextFace() override { return m_face(m_generator); }
 
 private:
-    QRandomGenerator m_generator;
+    std::mt19937 m_generator;
+    std::uniform_int_distribution<int> m_face{1, 6};
 };
 
 // Hands out the faces it was given, in order; an exhausted script answers 1.

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 QString Percentages::label(int figure, float ratio)
@@ -11,23 +12,43 @@ QString Percentages::label(int figure, float ratio)
     return label(figure, ratio, QLocale().decimalPoint());
 }
 
+namespace {
+
+// Writes the decimal digits of a non-negative number ending just before `end`; returns the first.
+char16_t *digitsBefore(char16_t *end, long long value)
+{
+    do {
+        *--end = char16_t(u'0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    return end;
+}
+
+} // namespace
+
 QString Percentages::label(int figure, float ratio, QStringView separator)
 {
     // Labels are rewritten at every write, so they are put together by hand:
     // the per cent in tenths, rounded, then split around the separator.
     const long long tenths = std::llround(double(ratio) * 1000.0);
-    const long long whole = (tenths < 0 ? -tenths : tenths) / 10;
-    QString text;
-    text.reserve(24);
-    text += QString::number(figure);
-    text += QLatin1String(" (");
+    const long long magnitude = tenths < 0 ? -tenths : tenths;
+    char16_t buffer[64];
+    char16_t *const end = buffer + 64;
+    char16_t *p = end;
+    *--p = u')';
+    *--p = u'%';
+    *--p = char16_t(u'0' + magnitude % 10);
+    p -= separator.size();
+    std::copy(separator.utf16(), separator.utf16() + separator.size(), p);
+    p = digitsBefore(p, magnitude / 10);
     if (tenths < 0)
-        text += u'-';
-    text += QString::number(whole);
-    text += separator;
-    text += QChar(u'0' + int((tenths < 0 ? -tenths : tenths) % 10));
-    text += QLatin1String("%)");
-    return text;
+        *--p = u'-';
+    *--p = u'(';
+    *--p = u' ';
+    p = digitsBefore(p, figure < 0 ? -(long long)figure : figure);
+    if (figure < 0)
+        *--p = u'-';
+    return QString(reinterpret_cast<const QChar *>(p), end - p);
 }
 
 void Percentages::reset(int player)

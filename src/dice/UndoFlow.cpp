@@ -14,7 +14,7 @@ void UndoFlow::cmdUndo_Click(int sheetPlayer)
         || g.turn.checkTimerActive())
         return;
     const int player = sheet.playerFromCaption();
-    if (g.isNetworkGame() && !g.isLocalPlayer(player))
+    if ((g.isNetworkGame() && !g.isLocalPlayer(player)) || g.frmNames.visible || g.frmOptions.visible)
         return;
     UndoDecision(player);
 }

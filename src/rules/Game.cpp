@@ -21,7 +21,8 @@ Game::~Game() = default;
 
 QString Game::paddedName(int player) const
 {
-    return PlayerNames[player].leftJustified(20, u' ', true);
+    const QString &name = PlayerNames[player];
+    return name.size() == 20 ? name : name.leftJustified(20, u' ', true);
 }
 
 bool Game::isLocalPlayer(int player) const

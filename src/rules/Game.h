@@ -76,8 +76,12 @@ public:
     // True when the game is a network game and this copy plays `player`.
     bool isNetworkGame() const { return state.NetworkGame == 1; }
     bool isLocalPlayer(int player) const;
-    // This copy may act for the player whose turn it is.
-    bool localTurn() const { return !isNetworkGame() || isLocalPlayer(state.CurrentPlayer); }
+    // This copy may act for the player whose turn it is, and no dialog of the
+    // game (names, options) is waiting for an answer.
+    bool localTurn() const
+    {
+        return (!isNetworkGame() || isLocalPlayer(state.CurrentPlayer)) && !frmNames.visible && !frmOptions.visible;
+    }
     void send(const QString &message);
 
     void beep() { ui.beep(); }

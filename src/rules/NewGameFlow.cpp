@@ -114,6 +114,7 @@ void NewGameFlow::finishNewGame()
     s.RoundNumber = 0;
     s.CurrentPlayer = 1;
     s.ThrowNumber = 1;
+    s.AnnouncedRow = -1;
     g.frmTalkVisible = s.NetworkGame == 1;
     g.dice.ensureLoaded();
     g.frmDices.enabled = !g.isNetworkGame() || g.isLocalPlayer(1);

@@ -17,7 +17,7 @@ void TurnFlow::clickCell(int player, int row, int col)
     ChangeGuard guard(g);
     // Only the enabled grid of the player whose turn it is takes clicks; the
     // shell never sends others, but a stray one must change nothing.
-    if (player != g.state.CurrentPlayer || player < 1 || player > g.sheetCount())
+    if (player != g.state.CurrentPlayer || player < 1 || player > g.sheetCount() || !g.localTurn())
         return;
     SheetWindow &sheet = g.sheet(player);
     if (!sheet.griMain.Enabled || !sheet.enabled || sheet.readOnly || row < 0 || row >= SheetRows || col < 0

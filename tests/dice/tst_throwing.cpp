@@ -125,6 +125,26 @@ private slots:
         QCOMPARE(f.game.state.KeptDice[2], 0);
     }
 
+    void nothingMovesWhileTheNamesAreAsked()
+    {
+        FakeUi ui;
+        ScriptedDiceSource dice;
+        Game game(ui, dice);
+        game.state.PendingPlayerCount = 2;
+        game.newGame.NewGame();
+        game.frmNames.cmdOK_Click(); // the dice window is there, the second name is not
+        QVERIFY(game.frmDices.loaded && game.frmNames.visible);
+        dice.push({1, 2, 3, 4, 5, 6});
+        game.dice.cmdThrow_Click();
+        game.decisions.cmdAssign_Click();
+        QCOMPARE(dice.pending(), 6);
+        QCOMPARE(game.state.ThrowNumber, 1);
+        QCOMPARE(game.state.AnnouncedRow, -1);
+        game.frmNames.cmdOK_Click();
+        game.dice.cmdThrow_Click();
+        QCOMPARE(game.state.ThrowNumber, 2);
+    }
+
     void theSixthDieCannotBeClickedWithFiveDice()
     {
         GameFixture f(1, 0);

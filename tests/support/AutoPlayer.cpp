@@ -13,21 +13,38 @@ AutoPlayer::AutoPlayer(Game &game, quint32 seed, Options options)
 QList<QPair<int, int>> AutoPlayer::legalCells() const
 {
     QList<QPair<int, int>> cells;
+    cells.reserve(SheetRows * MaxColumns);
     const Grid &grid = g.currentSheet().griMain;
     for (int c = 0; c < grid.Cols; ++c)
-        for (int r = 0; r < SheetRows; ++r)
+        for (int r = 0; r <= ZarnRow; ++r)
             if (IsCellWritable(grid, r, c)
                 && columnRule(grid, g.state.NoC, r, c, g.state.AnnouncedRow, g.state.ThrowNumber) == ClickOutcome::Write)
                 cells.append({r, c});
     return cells;
 }
 
-bool AutoPlayer::writeSomewhere()
+QPair<int, int> AutoPlayer::randomLegalCell() const
 {
+    // A few blind tries find a cell in most positions; the full list settles the rest.
+    const Grid &grid = g.currentSheet().griMain;
+    for (int attempt = 0; attempt < 12; ++attempt) {
+        const int r = int(below(ZarnRow + 1));
+        const int c = int(below(grid.Cols));
+        if (IsCellWritable(grid, r, c)
+            && columnRule(grid, g.state.NoC, r, c, g.state.AnnouncedRow, g.state.ThrowNumber) == ClickOutcome::Write)
+            return {r, c};
+    }
     const QList<QPair<int, int>> cells = legalCells();
     if (cells.isEmpty())
+        return {-1, -1};
+    return cells.at(int(below(int(cells.size()))));
+}
+
+bool AutoPlayer::writeSomewhere()
+{
+    const QPair<int, int> cell = randomLegalCell();
+    if (cell.first < 0)
         return false;
-    const auto cell = cells.at(int(m_random.bounded(int(cells.size()))));
     const int player = g.state.CurrentPlayer;
     const QStringList before = m_options.undo ? sheetSnapshot(g, player) : QStringList();
     if (g.state.ThrowNumber <= 2)
@@ -59,7 +76,7 @@ bool AutoPlayer::announceSomewhere()
     g.decisions.cmdAssign_Click();
     if (g.state.AnnouncedRow != AnnouncementArmed)
         return true; // "You can't assign": the turn goes on
-    g.turn.clickCell(player, rows.at(int(m_random.bounded(int(rows.size())))), col);
+    g.turn.clickCell(player, rows.at(int(below(int(rows.size())))), col);
     ++m_announcements;
     if (m_options.undo && chance(10)) {
         g.undo.cmdUndo_Click(player);

@@ -2,8 +2,9 @@
 
 #include "rules/Game.h"
 
-#include <QRandomGenerator>
 #include <QStringList>
+
+#include <random>
 
 #include <functional>
 
@@ -31,14 +32,17 @@ public:
     int handWrites() const { return m_handWrites; }
 
 private:
-    bool chance(int percent) { return int(m_random.bounded(100)) < percent; }
+    // A uniform choice in 0..n-1.
+    int below(int n) const { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    bool chance(int percent) const { return below(100) < percent; }
     bool step();
     bool writeSomewhere();
     bool announceSomewhere();
     QList<QPair<int, int>> legalCells() const;
+    QPair<int, int> randomLegalCell() const;
 
     Game &g;
-    QRandomGenerator m_random;
+    mutable std::mt19937 m_random;
     Options m_options;
     int m_undos = 0;
     int m_announcements = 0;
