@@ -24,7 +24,16 @@ MaybeProblem readWholeFile(const QString &path, qint64 maxBytes, QByteArray &byt
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return FileProblem{Text::FileCannotOpen, {file.errorString()}};
-    bytes = file.read(maxBytes + 1);
+    // Read as far as one byte past the limit, in pieces: asking QFile for the
+    // whole limit at once would allocate all of it for every file read.
+    bytes.clear();
+    char piece[16384];
+    while (bytes.size() <= maxBytes) {
+        const qint64 got = file.read(piece, std::min<qint64>(sizeof piece, maxBytes + 1 - bytes.size()));
+        if (got <= 0)
+            break;
+        bytes.append(piece, qsizetype(got));
+    }
     if (bytes.size() > maxBytes) {
         const qint64 size = std::max<qint64>(file.size(), bytes.size());
         bytes.clear();

@@ -1,0 +1,142 @@
+// The message dispatcher: a network game seen from one copy, fed what the
+// other copies might send, in pieces of any size. Whatever arrives, the game
+// must stay a game: sheets that hold only what a sheet can hold, a turn that
+// belongs to a player, dice that are dice.
+//
+// Input: one byte of setup, then pieces, each a header byte and its bytes.
+//   setup: bit 0 server; bits 1-2 players (2 + value % 3); bits 3-4 variant
+//          (value % 3: 4 columns/5 dice, 4/6, 6/6); bit 5 a client that still
+//          waits for the variant; bits 6-7 which client this copy plays.
+//   header: bits 0-2 the sender (0..4; 5..7: this copy's own player takes
+//           one step instead, typing a name or playing on); bits 3-7 the
+//           length of the piece (31: the rest of the input).
+#include "FuzzSupport.h"
+
+#include "AutoPlayer.h"
+#include "FakeUi.h"
+#include "dice/DiceSource.h"
+#include "net/MessageDispatcher.h"
+#include "net/TalkWindow.h"
+#include "net/clsNetwork.h"
+#include "rules/CellText.h"
+#include "rules/Game.h"
+#include "store/SheetLimits.h"
+
+namespace {
+
+int columnsOf(int option) { return option == 2 ? 6 : 4; }
+int diceOf(int option) { return option == 0 ? 5 : 6; }
+
+bool validCell(const QString &text, int row)
+{
+    if (text.isEmpty() || text == AnnouncedText || (text == CrossedText && isCombinationRow(row)))
+        return true;
+    bool number = false;
+    const int value = text.trimmed().toInt(&number);
+    return number && rowRange(row).contains(value);
+}
+
+void checkConsistent(Game &g)
+{
+    const GameState &s = g.state;
+    if (s.NoC != 4 && s.NoC != 6)
+        Fuzz::broken("columns", QString::number(s.NoC));
+    if (s.NoD != 5 && s.NoD != 6)
+        Fuzz::broken("dice", QString::number(s.NoD));
+    for (int i = 0; i < MaxDice; ++i) {
+        if (s.KeptDice[i] != 0 && s.KeptDice[i] != 1)
+            Fuzz::broken("kept flag", QString::number(s.KeptDice[i]));
+        if (s.DiceValues[i] < 0 || s.DiceValues[i] > 6)
+            Fuzz::broken("die face", QString::number(s.DiceValues[i]));
+    }
+    if (g.sheetCount() == 0)
+        return;
+    if (g.sheetCount() != s.PlayerCount)
+        Fuzz::broken("sheets and players differ");
+    if (s.CurrentPlayer < 1 || s.CurrentPlayer > s.PlayerCount)
+        Fuzz::broken("nobody's turn", QString::number(s.CurrentPlayer));
+    if (s.ThrowNumber < 1 || s.ThrowNumber > 4)
+        Fuzz::broken("throw number", QString::number(s.ThrowNumber));
+    for (int p = 1; p <= g.sheetCount(); ++p) {
+        const Grid &grid = g.sheet(p).griMain;
+        if (grid.Cols != s.NoC)
+            Fuzz::broken("sheet width");
+        for (int c = 0; c < grid.Cols; ++c)
+            for (int r = 0; r < SheetRows; ++r)
+                if (!validCell(grid.at(r, c), r))
+                    Fuzz::broken("cell", QStringLiteral("player %1 row %2 col %3: '%4'").arg(p).arg(r).arg(c).arg(grid.at(r, c)));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Fuzz::setUp();
+    if (size == 0)
+        return 0;
+    const uint8_t setup = data[0];
+    const bool server = setup & 1;
+    const int players = 2 + ((setup >> 1) & 3) % 3;
+    const int option = ((setup >> 3) & 3) % 3;
+    const bool awaitVariant = !server && (setup & 0x20);
+    const int local = server ? 1 : 2 + ((setup >> 6) & 3) % (players - 1);
+
+    FakeUi ui;
+    RandomDiceSource dice(setup);
+    Game game(ui, dice);
+    RecordingNetLink link(local, server);
+    TalkWindow talk(game);
+    MessageDispatcher dispatcher(game, talk);
+    GameState &s = game.state;
+    s.PlayerCount = players;
+    s.ColumnsOption = option;
+    s.NetworkGame = 1;
+    game.Network = &link;
+    if (awaitVariant) {
+        s.NoC = 4;
+        s.NoD = 6;
+        dispatcher.expectVariant([&game] { game.newGame.continueNewGame(); });
+    } else {
+        s.NoC = columnsOf(option);
+        s.NoD = diceOf(option);
+        game.newGame.continueNewGame();
+    }
+    AutoPlayer me(game, setup, {true, true});
+
+    QByteArray pending;
+    size_t at = 1;
+    while (at < size) {
+        const uint8_t header = data[at++];
+        const int sender = header & 7;
+        const size_t length = (header >> 3) == 31 ? size - at : std::min<size_t>(header >> 3, size - at);
+        const QByteArray piece = Fuzz::bytesOf(data + at, length);
+        at += length;
+        if (Fuzz::verbose())
+            qDebug("player %d turn, throw %d, announced %d, grid at %d,%d | %s %s", s.CurrentPlayer, s.ThrowNumber,
+                   s.AnnouncedRow, game.sheetCount() ? game.currentSheet().griMain.Row : -1,
+                   game.sheetCount() ? game.currentSheet().griMain.Col : -1,
+                   sender > 4 ? "own step" : qPrintable(QStringLiteral("from %1:").arg(sender)),
+                   sender > 4 ? "" : piece.toPercentEncoding(" ~").constData());
+        if (sender > 4) {
+            // this copy's player: names himself when asked, or plays one step;
+            // the names dialog is modal, nothing else can be done while it shows
+            if (game.frmNames.visible) {
+                if (game.frmNames.enabled) {
+                    game.frmNames.txtName_Change(QStringLiteral("Me"));
+                    game.frmNames.cmdOK_Click();
+                }
+            } else if (game.sheetCount() > 0 && s.GameOver == 0 && game.localTurn()) {
+                me.playToEnd(1);
+            }
+        } else {
+            pending += piece;
+            dispatcher.DispatchMessages(pending, sender);
+            // the connection gives up on a peer whose message never ends
+            if (pending.size() > clsNetwork::MaxPendingBytes)
+                break;
+        }
+        checkConsistent(game);
+    }
+    return 0;
+}

@@ -1,0 +1,65 @@
+// The saved-game reader: any bytes as a *.zrn file. What the reader refuses is
+// reported and changes nothing; what it takes must write back as the same game,
+// open through the whole Open flow and play on without harm.
+#include "FuzzSupport.h"
+
+#include "AutoPlayer.h"
+#include "FakeUi.h"
+#include "dice/DiceSource.h"
+#include "rules/Game.h"
+#include "store/SavedGameFile.h"
+
+#include <QCryptographicHash>
+
+namespace {
+
+quint32 seedOf(const QByteArray &bytes)
+{
+    const QByteArray hash = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+    return quint32(quint8(hash[0])) | quint32(quint8(hash[1])) << 8 | quint32(quint8(hash[2])) << 16;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Fuzz::setUp();
+    Fuzz::clearScratch();
+    const QByteArray bytes = Fuzz::bytesOf(data, size);
+
+    SavedGame first;
+    const bool sound = !decodeSavedGame(bytes, first);
+    if (sound) {
+        const QByteArray written = encodeSavedGame(first);
+        SavedGame second;
+        if (decodeSavedGame(written, second))
+            Fuzz::broken("a game that was read cannot be read back once written");
+        if (encodeSavedGame(second) != written)
+            Fuzz::broken("a game changes when written and read again");
+    }
+
+    // The Open flow into a running game, as the menu runs it.
+    FakeUi ui;
+    RandomDiceSource dice(seedOf(bytes));
+    Game game(ui, dice);
+    game.menu.optionsStatistics = true; // no names dialog
+    game.menu.optionsDuel = false;
+    game.store.attach(Fuzz::scratchDir());
+    game.newGame.NewGame();
+    const QString path = Fuzz::putFile(QStringLiteral("game.zrn"), bytes);
+    const bool opened = game.store.savedGames.openFile(path);
+    if (opened != sound)
+        Fuzz::broken(sound ? "a sound file was not opened" : "a damaged file was opened");
+    if (opened != ui.messages.isEmpty())
+        Fuzz::broken("the player was not told, or told of a problem that is none", ui.messages.join(u'\n'));
+    if (!opened)
+        return 0;
+
+    // An opened game goes on as if it had never been stored.
+    if (game.state.GameOver == 0) {
+        AutoPlayer player(game, seedOf(bytes), {true, true});
+        player.playToEnd(300);
+    }
+    game.store.savedGames.WriteGameFile();
+    return 0;
+}
