@@ -49,7 +49,10 @@ MaybeProblem writeWholeFile(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return FileProblem{Text::FileCannotWrite, {file.errorString()}};
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile buffers the bytes and writes them out at commit, where a
+    // failure to write them would go unnoticed and a short file would replace
+    // the old one: they are flushed here, and a failure cancels the save.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         return FileProblem{Text::FileCannotWrite, {reason}};

@@ -1,0 +1,330 @@
+#include "StoreFixture.h"
+#include "store/DuelFile.h"
+#include "store/ScoreFile.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+#include <QThread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <linux/capability.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// No update of a file may lose what it held before: a save or a best-score or
+// duel update that fails, or whose process dies half-way, leaves the previous
+// file as it was, and a failure is reported, never passed off as done.
+//
+// The failures are real ones. A file-size limit (RLIMIT_FSIZE) stops the write
+// at a chosen byte: with SIGXFSZ ignored the write fails as on a full disk;
+// with its default action the kernel kills the process in the middle of the
+// write. A process killed at random moments while it saves again and again
+// catches the moments between the writes. Write permission taken away (and,
+// for root, the capability that overrides it) makes a read-only folder.
+namespace {
+
+enum class Kind { SavedGame, OpenedGame, BestScores, Duel };
+
+// A game with one of its files written once, and the update that rewrites it.
+struct FileUpdate {
+    Kind kind;
+    StoreFixture f{2, 1};
+    QString name;
+
+    explicit FileUpdate(Kind k)
+        : kind(k)
+    {
+        switch (kind) {
+        case Kind::SavedGame:
+        case Kind::OpenedGame:
+            name = QStringLiteral("game.zrn");
+            f.writeTurn(Ones, 1, {1, 1, 1, 2, 3, 4});
+            f.saveAs(name);
+            f.writeTurn(Twos, 1, {2, 2, 1, 3, 4, 5});
+            break;
+        case Kind::BestScores:
+            name = ScoreFileName(2);
+            setTotals(700, 650);
+            f.game.store.UpdateBestScores();
+            setTotals(800, 100);
+            break;
+        case Kind::Duel:
+            name = QStringLiteral("duel.sco");
+            setTotals(10, 20);
+            f.game.store.UpdateDuelScore();
+            // a new group, so that the update appends a record
+            f.game.PlayerNames[1] = QStringLiteral("Zora").leftJustified(20);
+            break;
+        }
+    }
+
+    void setTotals(int first, int second)
+    {
+        f.sheet(1).lblResult2 = QString::number(first);
+        f.sheet(2).lblResult2 = QString::number(second);
+    }
+
+    // The update: Save into the file in use, the raised count written back by
+    // Open, the merge of a finished game, a win.
+    void run()
+    {
+        switch (kind) {
+        case Kind::SavedGame: f.game.store.savedGames.mnuGameSave_Click(); break;
+        case Kind::OpenedGame: f.game.store.savedGames.openFile(f.path(name)); break;
+        case Kind::BestScores: f.game.store.UpdateBestScores(); break;
+        case Kind::Duel: f.game.store.UpdateDuelScore(); break;
+        }
+    }
+
+    QByteArray bytes() const { return f.bytes(name); }
+
+    // Whether `content` is a whole, readable file of this kind.
+    bool sound(const QByteArray &content) const
+    {
+        switch (kind) {
+        case Kind::SavedGame:
+        case Kind::OpenedGame: {
+            SavedGame game;
+            return !decodeSavedGame(content, game);
+        }
+        case Kind::BestScores: {
+            ScoreList list;
+            return !decodeScoreList(content, 4, list);
+        }
+        case Kind::Duel: {
+            QList<DuelRecord> records;
+            return !decodeDuelFile(content, records) && !records.isEmpty();
+        }
+        }
+        return false;
+    }
+};
+
+void addKinds()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("saved game") << int(Kind::SavedGame);
+    QTest::newRow("opened game written back") << int(Kind::OpenedGame);
+    QTest::newRow("best-score list") << int(Kind::BestScores);
+    QTest::newRow("duel tally") << int(Kind::Duel);
+}
+
+// Runs `work` in a child process with writes to files limited to `limit` bytes
+// (-1: no limit) and SIGXFSZ left to kill it; the child's wait status.
+int inChild(const std::function<void()> &work, rlim_t limit)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_DUMPABLE, 0); // no core file from the kill
+        const rlimit core{0, 0};
+        setrlimit(RLIMIT_CORE, &core);
+        if (limit != RLIM_INFINITY) {
+            const rlimit size{limit, limit};
+            setrlimit(RLIMIT_FSIZE, &size);
+        }
+        signal(SIGXFSZ, SIG_DFL);
+        work();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+}
+
+// While alive, writes past `limit` bytes of any file fail (EFBIG) instead of
+// killing the process: a disk that is full at that point.
+class DiskFullAt {
+public:
+    explicit DiskFullAt(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &size);
+    }
+    ~DiskFullAt()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    sighandler_t m_oldHandler = SIG_DFL;
+};
+
+// While alive, `dir` and its files cannot be written, even by root: the
+// capability that overrides file permissions is dropped from the effective set.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString &dir)
+        : m_dir(QFile::encodeName(dir))
+    {
+        for (const QString &name : QDir(dir).entryList(QDir::Files))
+            m_files << QFile::encodeName(QDir(dir).filePath(name));
+        for (const QByteArray &file : std::as_const(m_files))
+            chmod(file.constData(), 0444);
+        chmod(m_dir.constData(), 0555);
+        if (syscall(SYS_capget, &m_header, m_caps) == 0 && (m_caps[0].effective & (1u << CAP_DAC_OVERRIDE))) {
+            __user_cap_data_struct dropped[2] = {m_caps[0], m_caps[1]};
+            dropped[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+            m_dropped = syscall(SYS_capset, &m_header, dropped) == 0;
+        }
+    }
+    ~ReadOnlyFolder()
+    {
+        if (m_dropped)
+            syscall(SYS_capset, &m_header, m_caps);
+        chmod(m_dir.constData(), 0755);
+        for (const QByteArray &file : std::as_const(m_files))
+            chmod(file.constData(), 0644);
+    }
+
+    // Whether the folder really refuses new files to this process.
+    bool effective() const { return faccessat(AT_FDCWD, m_dir.constData(), W_OK, AT_EACCESS) != 0; }
+
+private:
+    QByteArray m_dir;
+    QList<QByteArray> m_files;
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_caps[2] = {};
+    bool m_dropped = false;
+};
+
+} // namespace
+
+class FileSafetyTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void killedInTheMiddleOfTheWrite_data() { addKinds(); }
+    void killedInTheMiddleOfTheWrite()
+    {
+        QFETCH(int, kind);
+        FileUpdate u{Kind(kind)};
+        const QByteArray before = u.bytes();
+        QVERIFY(u.sound(before));
+
+        // what the update writes when nothing goes wrong
+        QCOMPARE(inChild([&] { u.run(); }, RLIM_INFINITY), 0);
+        const QByteArray after = u.bytes();
+        QVERIFY(u.sound(after));
+        QVERIFY(after != before);
+        u.f.writeBytes(u.name, before);
+
+        QList<rlim_t> limits{0, 1, 2};
+        for (qsizetype at = 64; at < after.size(); at += 64)
+            limits << rlim_t(at);
+        limits << rlim_t(after.size() - 1);
+        for (rlim_t limit : std::as_const(limits)) {
+            const int status = inChild([&] { u.run(); }, limit);
+            QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ,
+                     qPrintable(QStringLiteral("not killed while writing byte %1").arg(limit)));
+            QVERIFY2(u.bytes() == before, qPrintable(QStringLiteral("changed by a kill at byte %1").arg(limit)));
+        }
+
+        // the leftovers of the killed writes stand in the way of nothing
+        u.run();
+        QVERIFY(u.f.ui.messages.isEmpty());
+        QCOMPARE(u.bytes(), after);
+    }
+
+    void killedAtAnyMoment_data() { addKinds(); }
+    void killedAtAnyMoment()
+    {
+        QFETCH(int, kind);
+        FileUpdate u{Kind(kind)};
+        QRandomGenerator random(20261205 + quint32(kind));
+        QSet<QByteArray> seen;
+        for (int round = 0; round < 25; ++round) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                prctl(PR_SET_DUMPABLE, 0);
+                for (;;)
+                    u.run();
+            }
+            QVERIFY(pid > 0);
+            QThread::usleep(random.bounded(500, 15000));
+            kill(pid, SIGKILL);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            const QByteArray now = u.bytes();
+            QVERIFY2(u.sound(now), qPrintable(QStringLiteral("a broken file after the kill of round %1 (%2 bytes)")
+                                                   .arg(round).arg(now.size())));
+            seen << now;
+        }
+        // the kills did fall while the file was being rewritten, not only before
+        QVERIFY(seen.size() > 1);
+    }
+
+    void fullDiskIsReportedAndKeepsTheFile_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("room"); // bytes that fit before the disk is full
+        for (int room : {0, 100})
+            for (auto [kind, name] : {std::pair{Kind::SavedGame, "saved game"}, {Kind::OpenedGame, "opened game"},
+                                      {Kind::BestScores, "best-score list"}, {Kind::Duel, "duel tally"}})
+                QTest::addRow("%s, full after %d bytes", name, room) << int(kind) << room;
+    }
+    void fullDiskIsReportedAndKeepsTheFile()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, room);
+        FileUpdate u{Kind(kind)};
+        const QByteArray before = u.bytes();
+        const int count = u.f.game.state.SaveLoadCount;
+        const QString fileInUse = u.f.game.store.GameFileName;
+        {
+            DiskFullAt full{rlim_t(room)};
+            u.run();
+        }
+        QCOMPARE(u.bytes(), before);
+        QCOMPARE(u.f.ui.messages.size(), 1);
+        const QString message = u.f.ui.messages.first();
+        QVERIFY2(message.contains(QDir::toNativeSeparators(u.f.path(u.name))), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("could not be written")), qPrintable(message));
+        if (Kind(kind) == Kind::SavedGame || Kind(kind) == Kind::OpenedGame) {
+            // a save or an open that did not happen does not count
+            QCOMPARE(u.f.game.state.SaveLoadCount, count);
+            QCOMPARE(u.f.game.store.GameFileName, fileInUse);
+        }
+
+        // with room again, the same update goes through
+        u.run();
+        QCOMPARE(u.f.ui.messages.size(), 1);
+        QVERIFY(u.sound(u.bytes()));
+        QVERIFY(u.bytes() != before);
+    }
+
+    void readOnlyFolderIsReportedAndKeepsTheFile_data() { addKinds(); }
+    void readOnlyFolderIsReportedAndKeepsTheFile()
+    {
+        QFETCH(int, kind);
+        FileUpdate u{Kind(kind)};
+        const QByteArray before = u.bytes();
+        const int count = u.f.game.state.SaveLoadCount;
+        {
+            ReadOnlyFolder readOnly(u.f.dir.path());
+            if (!readOnly.effective())
+                QSKIP("this process can write into a folder without write permission");
+            u.run();
+        }
+        QCOMPARE(u.bytes(), before);
+        QCOMPARE(u.f.ui.messages.size(), 1);
+        QVERIFY2(u.f.ui.messages.first().contains(QStringLiteral("could not be written")),
+                 qPrintable(u.f.ui.messages.first()));
+        if (Kind(kind) == Kind::SavedGame || Kind(kind) == Kind::OpenedGame)
+            QCOMPARE(u.f.game.state.SaveLoadCount, count);
+    }
+};
+
+QTEST_GUILESS_MAIN(FileSafetyTest)
+#include "tst_filesafety.moc"
