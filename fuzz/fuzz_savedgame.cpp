@@ -27,8 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Fuzz::clearScratch();
     const QByteArray bytes = Fuzz::bytesOf(data, size);
 
+    // A file longer than the longest game is refused before it is decoded.
     SavedGame first;
-    const bool sound = !decodeSavedGame(bytes, first);
+    const bool sound = bytes.size() <= MaxSavedGameSize && !decodeSavedGame(bytes, first);
     if (sound) {
         const QByteArray written = encodeSavedGame(first);
         SavedGame second;

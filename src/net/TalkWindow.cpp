@@ -41,4 +41,9 @@ void TalkWindow::receive(const QString &line)
 {
     ChangeGuard guard(g);
     txtOthers += line + QStringLiteral("\r\n");
+    // Cut rarely and by much, so that a flood of lines costs no more than its length.
+    if (txtOthers.size() > 2 * MaxHistory) {
+        const qsizetype from = txtOthers.indexOf(u'\n', txtOthers.size() - MaxHistory);
+        txtOthers.remove(0, from < 0 ? txtOthers.size() - MaxHistory : from + 1);
+    }
 }

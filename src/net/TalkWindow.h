@@ -17,6 +17,10 @@ public:
     // A line longer than this is cut before it is sent, so it always fits the
     // receivers' buffers.
     static constexpr int MaxLine = 1000;
+    // The chat shows the latest lines only: a peer that chats without end
+    // must not fill the memory. Between this and twice this many characters
+    // are kept, cut at a line break.
+    static constexpr qsizetype MaxHistory = 32 * 1024;
 
     bool visible() const;
 
@@ -26,7 +30,8 @@ public:
     // The text box changed (typing, pasting, deleting).
     void txtMe_Change(const QString &text);
 
-    // A line from another copy: appended with its line break.
+    // A line from another copy: appended with its line break; the oldest
+    // lines go once the history is too long.
     void receive(const QString &line);
 
     // The line Enter would send: everything after the last line break.

@@ -99,7 +99,9 @@ void clsNetwork::addPeer(QTcpSocket *socket, bool up)
     // Messages are a few bytes each and answered at once: no waiting to fill packets.
     if (up)
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->setReadBufferSize(ReadChunk);
     connect(socket, &QTcpSocket::readyRead, this, [this, p] { onReadyRead(p); });
+    connect(socket, &QTcpSocket::bytesWritten, this, [this] { onBytesWritten(); });
     connect(socket, &QTcpSocket::disconnected, this, [this, p] { onDisconnected(p); });
     connect(socket, &QTcpSocket::connected, this, [p] {
         p->up = true;
@@ -174,6 +176,24 @@ void clsNetwork::onReadyRead(Peer *peer)
     drain();
 }
 
+void clsNetwork::onBytesWritten()
+{
+    if (m_held && !m_dispatching && !relayBackedUp()) {
+        m_held = false;
+        drain();
+    }
+}
+
+bool clsNetwork::relayBackedUp() const
+{
+    if (m_isServer != 1)
+        return false;
+    for (const auto &peer : m_peers)
+        if (!peer->gone && peer->socket->bytesToWrite() > MaxRelayBacklog)
+            return true;
+    return false;
+}
+
 void clsNetwork::readFrom(Peer &peer)
 {
     const QByteArray bytes = peer.socket->readAll();
@@ -187,6 +207,10 @@ void clsNetwork::drain()
     const int generation = m_generation;
     m_dispatching = true;
     for (;;) {
+        if (relayBackedUp()) {
+            m_held = true; // bytesWritten() comes back here
+            break;
+        }
         // The next peer with bytes not yet looked at. Bytes that came while a
         // dispatch ran may still wait in a socket: the socket does not tell
         // twice.

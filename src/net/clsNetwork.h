@@ -27,6 +27,13 @@ public:
     // Bytes of one peer that may wait for the end of a message; a peer that
     // goes beyond it is not speaking the protocol and is disconnected.
     static constexpr qsizetype MaxPendingBytes = 4096;
+    // Bytes taken from one socket at a time. Beyond them the socket is not
+    // read, and TCP makes a sender that is faster than the game wait.
+    static constexpr qint64 ReadChunk = 64 * 1024;
+    // Server: bytes that may wait to go out to a client. While more wait,
+    // nothing more is read from anyone, so that a fast sender cannot pile up
+    // what is passed on to a slower reader.
+    static constexpr qint64 MaxRelayBacklog = 256 * 1024;
 
     explicit clsNetwork(QObject *parent = nullptr);
     ~clsNetwork() override; // runs Clear
@@ -94,6 +101,8 @@ private:
     void addPeer(QTcpSocket *socket, bool up);
     void numberClients();
     void onReadyRead(Peer *peer);
+    void onBytesWritten();
+    bool relayBackedUp() const;
     void readFrom(Peer &peer);
     void drain();
     void dispatchFrom(Peer &peer);
@@ -121,5 +130,6 @@ private:
     std::vector<std::unique_ptr<Peer>> m_retired; // closed while a dispatch was running
     MessageDispatcher *m_dispatcher = nullptr;
     bool m_dispatching = false;
+    bool m_held = false; // reading paused until the relays have gone out
     int m_generation = 0; // grows with every Clear
 };
