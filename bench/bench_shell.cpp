@@ -46,12 +46,16 @@ protected:
     }
 };
 
+// Runs the event loop for a while. The program's own loop (exec) also deletes
+// the widgets closed meanwhile; processEvents alone never does.
 void settle(int ms)
 {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < ms)
+    while (t.elapsed() < ms) {
         QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // Plays through the widgets and times every input until the repaint it caused is done.
