@@ -235,8 +235,7 @@ int main(int argc, char **argv)
         settle(300);
         peakAfter << Bench::statusKb(0, "VmHWM");
         residentAfter << Bench::statusKb(0, "VmRSS");
-        std::printf("game %2d: peak RSS %.1f MiB, resident %.1f MiB\n", i, Bench::mib(peakAfter.last()),
-                    Bench::mib(residentAfter.last()));
+        std::printf("game %2d: peak RSS %ld kB, resident %ld kB\n", i, peakAfter.last(), residentAfter.last());
     }
 
     std::printf("minimal_window peak RSS after start-up (median of 5): %.1f MiB\n", minimalPeak);
@@ -244,9 +243,8 @@ int main(int argc, char **argv)
                 Bench::mib(startupPeak), Bench::mib(startupPeak) / minimalPeak);
     std::printf("peak RSS after the first complete 4-player 6-column game: %.1f MiB, ratio %.2fx (target <= 1.2x)\n",
                 Bench::mib(peakAfter.first()), Bench::mib(peakAfter.first()) / minimalPeak);
-    std::printf("growth from game 1 to game %d: peak RSS %+.1f MiB, resident %+.1f MiB (target: none)\n", games,
-                Bench::mib(peakAfter.last() - peakAfter.first()),
-                Bench::mib(residentAfter.last() - residentAfter.first()));
+    std::printf("growth from game 1 to game %d: peak RSS %+ld kB, resident %+ld kB (target: none)\n", games,
+                peakAfter.last() - peakAfter.first(), residentAfter.last() - residentAfter.first());
     printLatency("Throw! to repainted:", player.throwMs);
     printLatency("click on a die to repainted:", player.dieMs);
     printLatency("click on a cell to repainted:", player.cellMs);
