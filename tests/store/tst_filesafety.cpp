@@ -251,7 +251,7 @@ private slots:
                     u.run();
             }
             QVERIFY(pid > 0);
-            QThread::usleep(random.bounded(500, 15000));
+            QThread::usleep(random.bounded(500, 40000));
             kill(pid, SIGKILL);
             int status = 0;
             waitpid(pid, &status, 0);
