@@ -30,6 +30,8 @@ QString Percentages::label(int figure, float ratio, QStringView separator)
 {
     // Labels are rewritten at every write, so they are put together by hand:
     // the per cent in tenths, rounded, then split around the separator.
+    if (!std::isfinite(ratio)) // a section without a maximum yet has no share to show
+        ratio = 0.0f;
     const long long tenths = std::llround(double(ratio) * 1000.0);
     const long long magnitude = tenths < 0 ? -tenths : tenths;
     char16_t buffer[64];
