@@ -16,11 +16,12 @@ class RandomDiceSource : public DiceSource {
 public:
     RandomDiceSource(); // seeded once from the clock
     explicit RandomDiceSource(quint32 seed) : m_generator(seed) {}
-    int nextFace() override { return m_face(m_generator); }
+    // Scales one 32-bit draw onto six faces; the bias is six parts in 2^32,
+    // and it is much cheaper than a rejecting distribution.
+    int nextFace() override { return 1 + int((quint64(m_generator()) * 6) >> 32); }
 
 private:
     std::mt19937 m_generator;
-    std::uniform_int_distribution<int> m_face{1, 6};
 };
 
 // Hands out the faces it was given, in order; an exhausted script answers 1.

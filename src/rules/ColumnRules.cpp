@@ -2,11 +2,6 @@
 
 #include "rules/GameState.h"
 
-bool IsCellWritable(const Grid &grid, int row, int col)
-{
-    return !grid.filled(row, col) && row != UpperSum && row != Difference && row <= ZarnRow;
-}
-
 namespace {
 
 ClickOutcome writeIf(bool condition) { return condition ? ClickOutcome::Write : ClickOutcome::Refuse; }

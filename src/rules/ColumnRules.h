@@ -6,7 +6,10 @@
 enum class ClickOutcome { Write, Announce, Refuse };
 
 // The general test every click passes first: the cell must be empty and a player row.
-bool IsCellWritable(const Grid &grid, int row, int col);
+inline bool IsCellWritable(const Grid &grid, int row, int col)
+{
+    return !grid.filled(row, col) && row != UpperSum && row != Difference && row <= ZarnRow;
+}
 
 // The rule of the clicked cell's column (the cell already passed IsCellWritable).
 ClickOutcome columnRule(const Grid &grid, int noc, int row, int col, int announcedRow, int throwNumber);

@@ -10,34 +10,25 @@ AutoPlayer::AutoPlayer(Game &game, quint32 seed, Options options)
 {
 }
 
-QList<QPair<int, int>> AutoPlayer::legalCells() const
-{
-    QList<QPair<int, int>> cells;
-    cells.reserve(SheetRows * MaxColumns);
-    const Grid &grid = g.currentSheet().griMain;
-    for (int c = 0; c < grid.Cols; ++c)
-        for (int r = 0; r <= ZarnRow; ++r)
-            if (IsCellWritable(grid, r, c)
-                && columnRule(grid, g.state.NoC, r, c, g.state.AnnouncedRow, g.state.ThrowNumber) == ClickOutcome::Write)
-                cells.append({r, c});
-    return cells;
-}
-
 QPair<int, int> AutoPlayer::randomLegalCell() const
 {
-    // A few blind tries find a cell in most positions; the full list settles the rest.
+    // From a random cell on, the first legal one in reading order: every legal
+    // cell can be chosen, and no position costs more than one pass over the sheet.
     const Grid &grid = g.currentSheet().griMain;
-    for (int attempt = 0; attempt < 12; ++attempt) {
-        const int r = int(below(ZarnRow + 1));
-        const int c = int(below(grid.Cols));
+    const int rows = ZarnRow + 1;
+    const int cells = rows * grid.Cols;
+    const int start = below(cells);
+    int r = start % rows, c = start / rows;
+    for (int i = 0; i < cells; ++i) {
         if (IsCellWritable(grid, r, c)
             && columnRule(grid, g.state.NoC, r, c, g.state.AnnouncedRow, g.state.ThrowNumber) == ClickOutcome::Write)
             return {r, c};
+        if (++r == rows) {
+            r = 0;
+            c = (c + 1) % grid.Cols;
+        }
     }
-    const QList<QPair<int, int>> cells = legalCells();
-    if (cells.isEmpty())
-        return {-1, -1};
-    return cells.at(int(below(int(cells.size()))));
+    return {-1, -1};
 }
 
 bool AutoPlayer::writeSomewhere()

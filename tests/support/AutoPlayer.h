@@ -32,17 +32,18 @@ public:
     int handWrites() const { return m_handWrites; }
 
 private:
-    // A uniform choice in 0..n-1.
-    int below(int n) const { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    // A uniform choice in 0..n-1, scaled from the high 32 bits of one draw
+    // (bias n parts in 2^32). The player's choices need no better generator
+    // than a 64-bit linear congruential one, and it costs next to nothing.
+    int below(int n) const { return int(((m_random() >> 32) * quint64(n)) >> 32); }
     bool chance(int percent) const { return below(100) < percent; }
     bool step();
     bool writeSomewhere();
     bool announceSomewhere();
-    QList<QPair<int, int>> legalCells() const;
     QPair<int, int> randomLegalCell() const;
 
     Game &g;
-    mutable std::mt19937 m_random;
+    mutable std::linear_congruential_engine<quint64, 6364136223846793005ull, 1442695040888963407ull, 0> m_random;
     Options m_options;
     int m_undos = 0;
     int m_announcements = 0;
