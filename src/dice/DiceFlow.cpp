@@ -9,7 +9,7 @@ void DiceFlow::Form_Load()
     w = DiceWindow{};
     w.loaded = true;
     w.geometry = {100, 5200, g.state.NoD == 6 ? 8000 : 6900, 2500};
-    w.caption = g.tr(Text::DiceCaption) + g.paddedName(g.state.CurrentPlayer);
+    g.captionDiceWindow(g.state.CurrentPlayer);
     w.applyLanguage(g.language());
     // before the first throw only Throw can be used
     w.cmdAssign.enabled = false;

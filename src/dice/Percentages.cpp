@@ -1,6 +1,7 @@
 #include "dice/Percentages.h"
 
 #include "rules/Game.h"
+#include "rules/InPlaceText.h"
 
 #include <QLocale>
 
@@ -15,7 +16,7 @@ QString Percentages::label(int figure, float ratio)
 namespace {
 
 // Writes the decimal digits of a non-negative number ending just before `end`; returns the first.
-char16_t *digitsBefore(char16_t *end, long long value)
+char16_t *digitsBefore(char16_t *end, unsigned long long value)
 {
     do {
         *--end = char16_t(u'0' + value % 10);
@@ -24,33 +25,48 @@ char16_t *digitsBefore(char16_t *end, long long value)
     return end;
 }
 
-} // namespace
-
-QString Percentages::label(int figure, float ratio, QStringView separator)
+// A label's characters, put together backwards so that they end at `end`:
+// the per cent in tenths, rounded, then split around the separator. Returns the first.
+char16_t *renderLabel(char16_t *end, int figure, float ratio, QStringView separator)
 {
-    // Labels are rewritten at every write, so they are put together by hand:
-    // the per cent in tenths, rounded, then split around the separator.
     if (!std::isfinite(ratio)) // a section without a maximum yet has no share to show
         ratio = 0.0f;
     const long long tenths = std::llround(double(ratio) * 1000.0);
-    const long long magnitude = tenths < 0 ? -tenths : tenths;
-    char16_t buffer[64];
-    char16_t *const end = buffer + 64;
+    const unsigned long long magnitude = tenths < 0 ? 0ull - tenths : tenths;
     char16_t *p = end;
     *--p = u')';
     *--p = u'%';
     *--p = char16_t(u'0' + magnitude % 10);
-    p -= separator.size();
-    std::copy(separator.utf16(), separator.utf16() + separator.size(), p);
+    for (qsizetype i = separator.size(); i-- > 0;) // one character nearly always
+        *--p = separator.utf16()[i];
     p = digitsBefore(p, magnitude / 10);
     if (tenths < 0)
         *--p = u'-';
     *--p = u'(';
     *--p = u' ';
-    p = digitsBefore(p, figure < 0 ? -(long long)figure : figure);
+    p = digitsBefore(p, figure < 0 ? 0ull - figure : figure);
     if (figure < 0)
         *--p = u'-';
-    return QString(reinterpret_cast<const QChar *>(p), end - p);
+    return p;
+}
+
+// Room for the longest label: two signed 64-bit numbers, a separator and five more characters.
+constexpr int LabelRoom = 64;
+
+} // namespace
+
+QString Percentages::label(int figure, float ratio, QStringView separator)
+{
+    char16_t buffer[LabelRoom];
+    const char16_t *first = renderLabel(buffer + LabelRoom, figure, ratio, separator);
+    return QString(reinterpret_cast<const QChar *>(first), buffer + LabelRoom - first);
+}
+
+void Percentages::setLabel(QString &target, int figure, float ratio) const
+{
+    char16_t buffer[LabelRoom];
+    const char16_t *first = renderLabel(buffer + LabelRoom, figure, ratio, m_separator);
+    assignInPlace(target, QStringView(first, buffer + LabelRoom - first));
 }
 
 void Percentages::reset(int player)
@@ -63,6 +79,7 @@ void Percentages::reset(int player)
         AchievedMax[player][k] = 0;
         PossibleSum[player][k] = maxima[k];
     }
+    m_backup.kept.reset(); // nothing of this game can be undone yet
 }
 
 void Percentages::AddAchieved(int section, int value, int maximum)
@@ -70,42 +87,61 @@ void Percentages::AddAchieved(int section, int value, int maximum)
     const int p = g.state.CurrentPlayer;
     AchievedMax[p][section] += maximum;
     AchievedSum[p][section] += value;
-    g.currentSheet().lblPercent[section] =
-        label(AchievedSum[p][section], float(AchievedSum[p][section]) / float(AchievedMax[p][section]), m_separator);
+    QString &text = g.currentSheet().lblPercent[section];
+    keepForUndo(text, m_backup.percentText[section], section);
+    setLabel(text, AchievedSum[p][section], float(AchievedSum[p][section]) / float(AchievedMax[p][section]));
 }
 
 void Percentages::LowerPossible(int section, int shortfall)
 {
     const int p = g.state.CurrentPlayer;
     PossibleSum[p][section] -= shortfall;
-    g.currentSheet().lblPossPercent[section] = label(
-        PossibleSum[p][section], float(PossibleSum[p][section]) / float(g.state.SectionMaxima[section]), m_separator);
+    QString &text = g.currentSheet().lblPossPercent[section];
+    keepForUndo(text, m_backup.possPercentText[section], Sections + section);
+    setLabel(text, PossibleSum[p][section], float(PossibleSum[p][section]) / float(g.state.SectionMaxima[section]));
 }
 
 void Percentages::SetAchieved(int player, int section, int sum, int maximum)
 {
     AchievedMax[player][section] = maximum;
     AchievedSum[player][section] = sum;
-    g.sheet(player).lblPercent[section] = label(sum, maximum ? float(sum) / float(maximum) : 0.0f, m_separator);
+    setLabel(g.sheet(player).lblPercent[section], sum, maximum ? float(sum) / float(maximum) : 0.0f);
 }
 
 void Percentages::SetPossible(int player, int section, int figure, int maximum)
 {
     PossibleSum[player][section] = figure;
-    g.sheet(player).lblPossPercent[section] =
-        label(figure, maximum ? float(figure) / float(maximum) : 0.0f, m_separator);
+    setLabel(g.sheet(player).lblPossPercent[section], figure, maximum ? float(figure) / float(maximum) : 0.0f);
 }
 
 void Percentages::beginDecision()
 {
     const int p = g.state.CurrentPlayer;
-    const SheetWindow &sheet = g.currentSheet();
     for (int k = 0; k < Sections; ++k) {
         m_backup.achievedSum[k] = AchievedSum[p][k];
         m_backup.achievedMax[k] = AchievedMax[p][k];
         m_backup.possibleSum[k] = PossibleSum[p][k];
-        m_backup.percentText[k] = sheet.lblPercent[k];
-        m_backup.possPercentText[k] = sheet.lblPossPercent[k];
+    }
+    m_backup.kept.reset();
+}
+
+void Percentages::keepForUndo(QString &text, QString &copy, int slot)
+{
+    // The first change of a label in a decision keeps its text by swapping
+    // buffers with the copy; the label then takes its new text in the copy's
+    // old buffer.
+    if (!m_backup.kept.test(slot)) {
+        text.swap(copy);
+        m_backup.kept.set(slot);
+    }
+}
+
+void Percentages::giveBack(QString &text, QString &copy, int slot)
+{
+    // A label this decision never changed still shows its text.
+    if (m_backup.kept.test(slot)) {
+        text.swap(copy);
+        m_backup.kept.reset(slot);
     }
 }
 
@@ -114,12 +150,12 @@ void Percentages::RestoreAchieved(int section)
     const int p = g.state.CurrentPlayer;
     AchievedSum[p][section] = m_backup.achievedSum[section];
     AchievedMax[p][section] = m_backup.achievedMax[section];
-    g.currentSheet().lblPercent[section] = m_backup.percentText[section];
+    giveBack(g.currentSheet().lblPercent[section], m_backup.percentText[section], section);
 }
 
 void Percentages::RestorePossible(int section)
 {
     const int p = g.state.CurrentPlayer;
     PossibleSum[p][section] = m_backup.possibleSum[section];
-    g.currentSheet().lblPossPercent[section] = m_backup.possPercentText[section];
+    giveBack(g.currentSheet().lblPossPercent[section], m_backup.possPercentText[section], Sections + section);
 }

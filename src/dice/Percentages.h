@@ -4,15 +4,18 @@
 
 #include <QString>
 
+#include <bitset>
+
 class Game;
 
 // The achieved and still-possible figures of each player, per section
 // (0 upper, 1 middle, 2 lower, 3 whole sheet), and their labels on the sheets.
 //
 // Undo takes a decision back as a whole: before every write the current
-// player's figures and label texts are copied, and a restore brings back the
-// copy. (One copy per section update would leave a Ones write, which touches
-// the whole-sheet figures twice, half undone.)
+// player's figures are copied, and so is each label's text before its first
+// change in the decision; a restore brings back the copy. (One copy per section
+// update would leave a Ones write, which touches the whole-sheet figures twice,
+// half undone.)
 class Percentages {
 public:
     explicit Percentages(Game &game) : g(game) {}
@@ -48,7 +51,14 @@ private:
         int possibleSum[Sections] = {};
         QString percentText[Sections];
         QString possPercentText[Sections];
+        std::bitset<2 * Sections> kept; // which texts above belong to this decision
     };
+
+    void keepForUndo(QString &text, QString &copy, int slot);
+    void giveBack(QString &text, QString &copy, int slot);
+
+    // Writes a label into the sheet's text, in its own buffer where it can.
+    void setLabel(QString &target, int figure, float ratio) const;
 
     Game &g;
     Backup m_backup;

@@ -108,7 +108,7 @@ void UndoFlow::UndoSums(int row, int col)
 
     // Back by what the write added; an empty total (nothing scored yet) stays empty.
     const int restored = cellValue(sheet.lblResult2) - s.AddedValue;
-    sheet.lblResult2 = cellValue(m_resultBefore) == restored ? m_resultBefore : QString::number(restored);
+    sheet.lblResult2 = cellValue(m_resultBefore) == restored ? m_resultBefore : numberText(restored);
     grid.Col = col;
 
     auto undoMiddle = [&] {

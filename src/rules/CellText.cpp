@@ -1,21 +1,38 @@
 #include "rules/CellText.h"
 
+#include <vector>
+
 int cellValue(const QString &text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && text.at(i).isSpace())
-        ++i;
+    const QChar *p = text.constData();
+    const QChar *const end = p + text.size();
+    while (p != end && p->isSpace())
+        ++p;
     bool negative = false;
-    if (i < text.size() && (text.at(i) == u'-' || text.at(i) == u'+')) {
-        negative = text.at(i) == u'-';
-        ++i;
+    if (p != end && (*p == u'-' || *p == u'+')) {
+        negative = *p == u'-';
+        ++p;
     }
     long long value = 0;
-    while (i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9') {
-        value = value * 10 + (text.at(i).unicode() - u'0');
+    while (p != end && *p >= u'0' && *p <= u'9') {
+        value = value * 10 + (p->unicode() - u'0');
         if (value > 1000000) // far beyond any score; keeps garbage from overflowing
             break;
-        ++i;
+        ++p;
     }
     return int(negative ? -value : value);
+}
+
+QString numberText(int value)
+{
+    // Every write puts several numbers on a sheet; sharing their texts spares
+    // an allocation each. One table per thread keeps games on other threads apart.
+    constexpr int First = -256, Last = 2047;
+    if (value < First || value > Last)
+        return QString::number(value);
+    thread_local std::vector<QString> made(Last - First + 1);
+    QString &text = made[std::size_t(value - First)];
+    if (text.isNull())
+        text = QString::number(value);
+    return text;
 }

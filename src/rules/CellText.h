@@ -9,3 +9,7 @@ inline const QString AnnouncedText = QStringLiteral("A!");
 // The numeric reading of a cell or label: leading blanks skipped, an optional
 // minus sign and the leading digits taken; "" , "///" and "A!" read as 0.
 int cellValue(const QString &text);
+
+// The text of a number as cells, sums and totals show it. Small numbers, which
+// are nearly all of them, share one text made on first use.
+QString numberText(int value);

@@ -1,5 +1,9 @@
 #include "rules/Game.h"
 
+#include "rules/InPlaceText.h"
+
+#include <QMetaMethod>
+
 Game::Game(Ui &ui, DiceSource &diceSource, QObject *parent)
     : QObject(parent)
     , percent(*this)
@@ -22,7 +26,29 @@ Game::~Game() = default;
 QString Game::paddedName(int player) const
 {
     const QString &name = PlayerNames[player];
-    return name.size() == 20 ? name : name.leftJustified(20, u' ', true);
+    return name.size() == NameWidth ? name : name.leftJustified(NameWidth, u' ', true);
+}
+
+void Game::captionDiceWindow(int player)
+{
+    static const QString blanks(NameWidth, u' ');
+    const QStringView name = QStringView(PlayerNames[player]).left(NameWidth);
+    assignJoined(frmDices.caption, {tr(Text::DiceCaption), name, QStringView(blanks).left(NameWidth - name.size())});
+}
+
+void Game::connectNotify(const QMetaMethod &signal)
+{
+    // A connection to every signal comes as an invalid method, and counts too.
+    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&Game::changed))
+        ++m_changeListeners;
+}
+
+void Game::disconnectNotify(const QMetaMethod &signal)
+{
+    // Only a disconnection named for changed() is taken off: a wholesale one
+    // may not have involved it, and a count too high merely emits for nobody.
+    if (signal.isValid() && signal == QMetaMethod::fromSignal(&Game::changed) && m_changeListeners > 0)
+        --m_changeListeners;
 }
 
 bool Game::isLocalPlayer(int player) const

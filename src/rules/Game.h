@@ -68,10 +68,14 @@ public:
     bool frmTalkVisible = false; // the chat window shows in network games only
 
     Language language() const { return menu.english ? Language::English : Language::Serbian; }
-    QString tr(Text id) const { return text(id, language()); }
+    const QString &tr(Text id) const { return text(id, language()); }
 
     // A 20-character name field as the captions show it.
     QString paddedName(int player) const;
+
+    // The dice window's caption names the player whose turn it is; it is
+    // rewritten at every turn, in place.
+    void captionDiceWindow(int player);
 
     // True when the game is a network game and this copy plays `player`.
     bool isNetworkGame() const { return state.NetworkGame == 1; }
@@ -96,6 +100,9 @@ signals:
 private:
     friend class ChangeGuard;
     int m_changeDepth = 0;
+    int m_changeListeners = 0; // connections to changed(), counted generously
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
     Focus m_focus = Focus::None;
     int m_focusSerial = 0;
 };
@@ -106,7 +113,8 @@ public:
     explicit ChangeGuard(Game &game) : m_game(game) { ++m_game.m_changeDepth; }
     ~ChangeGuard()
     {
-        if (--m_game.m_changeDepth == 0)
+        // Emitting costs even with nobody listening, and a headless game has nobody.
+        if (--m_game.m_changeDepth == 0 && m_game.m_changeListeners > 0)
             emit m_game.changed();
     }
     ChangeGuard(const ChangeGuard &) = delete;

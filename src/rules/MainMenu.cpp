@@ -133,7 +133,7 @@ void MainMenu::Jezik()
     if (g.state.GameOver == 0)
         g.dice.ensureLoaded();
     if (g.frmDices.loaded) {
-        g.frmDices.caption = text(Text::DiceCaption, lang) + g.paddedName(g.state.CurrentPlayer);
+        g.captionDiceWindow(g.state.CurrentPlayer);
         g.frmDices.applyLanguage(lang);
     }
     for (auto &sheet : g.Sheets)

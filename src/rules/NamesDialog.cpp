@@ -48,7 +48,7 @@ void NamesDialog::cmdOK_Click()
             QStringLiteral(" ") + QString::number(NameIndex) + QStringLiteral(" : ") + g.paddedName(NameIndex);
     if (NameIndex == 1) {
         g.dice.ensureLoaded();
-        g.frmDices.caption = g.tr(Text::DiceCaption) + g.paddedName(1);
+        g.captionDiceWindow(1);
     }
     ++NameIndex;
     enabled = mayType();

@@ -16,6 +16,7 @@ constexpr int SheetRows = 16;
 constexpr int MaxColumns = 6;
 constexpr int MaxDice = 6;
 constexpr int MaxPlayers = 4;
+constexpr int NameWidth = 20; // names are shown and stored in a field of this many characters
 
 enum class ColumnKind { Down, Free, Up, Middle, Announce, Hand };
 

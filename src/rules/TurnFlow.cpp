@@ -85,7 +85,7 @@ void TurnFlow::WriteResult()
 
     const int row = s.WriteRow;
     if (isNumberRow(row)) {
-        grid.setText(QString::number(scoreRow(s.faceCounts, row)));
+        grid.setText(numberText(scoreRow(s.faceCounts, row)));
         if (s.CheckMode == 1) {
             sheet.tmrCheckEnabled = true;
             m_checkTimer.start();
@@ -109,10 +109,10 @@ void TurnFlow::WriteResult()
     } else {
         const int value = scoreRow(s.faceCounts, row);
         if (row == Max || row == Min) {
-            grid.setText(QString::number(value));
+            grid.setText(numberText(value));
             g.sums.UpdateDifference(row);
         } else {
-            grid.setText(value == 0 ? CrossedText : QString::number(value));
+            grid.setText(value == 0 ? CrossedText : numberText(value));
             const int maximum = combinationMaximum(row);
             g.percent.AddAchieved(2, value, maximum);
             g.percent.AddAchieved(3, value, maximum);
@@ -161,7 +161,7 @@ void TurnFlow::passTurn()
     }
 
     dice.enabled = true;
-    dice.caption = g.tr(Text::DiceCaption) + g.paddedName(s.CurrentPlayer);
+    g.captionDiceWindow(g.state.CurrentPlayer);
     dice.lblTalk = g.tr(Text::TakeAThrow);
     dice.cmdThrow.enabled = true;
     if (g.isNetworkGame())
@@ -185,7 +185,7 @@ void TurnFlow::CheckGameEnd()
             return;
         grandTotal += cellValue(grid.at(ColumnTotal, c));
     }
-    sheet.lblResult2 = QString::number(grandTotal);
+    sheet.lblResult2 = numberText(grandTotal);
     // Everyone gets the same number of turns: the game ends with the last player's sheet.
     if (s.CurrentPlayer != s.PlayerCount)
         return;

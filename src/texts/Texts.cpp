@@ -139,17 +139,19 @@ const QHash<Text, Pair> &table()
 
 } // namespace
 
-QString text(Text id, Language language)
+const QString &text(Text id, Language language)
 {
-    // Built once: handing out a shared QString costs no allocation.
-    static const QHash<Text, std::array<QString, 2>> strings = [] {
-        QHash<Text, std::array<QString, 2>> built;
+    // Built once, indexed by name: handing out a shared QString costs no allocation.
+    using Strings = std::array<std::array<QString, 2>, std::size_t(Text::Count)>;
+    static const Strings strings = [] {
+        Strings built;
         for (auto it = table().cbegin(); it != table().cend(); ++it)
-            built.insert(it.key(), {QString::fromLatin1(it->english), QString::fromLatin1(it->serbian)});
+            built[std::size_t(it.key())] = {QString::fromLatin1(it->english), QString::fromLatin1(it->serbian)};
         return built;
     }();
-    const auto found = strings.constFind(id);
-    if (found == strings.cend())
-        return {};
-    return (*found)[language == Language::English ? 0 : 1];
+    static const QString none;
+    const auto index = std::size_t(id);
+    if (index >= strings.size())
+        return none;
+    return strings[index][language == Language::English ? 0 : 1];
 }

@@ -34,6 +34,8 @@ enum class Text {
     SavedGamePlayers, SavedGameTag, SavedGameColumns, SavedGameDice, SavedGameCell, SavedGameTotal,
     SavedGameCurrentPlayer, SavedGameCounter, SavedGameNotWrittenBack,
     ScoreFileCell, ScoreFileTotal, DuelFileWins,
+    Count // the number of texts; keep it last
 };
 
-QString text(Text id, Language language);
+// The wording of a text; the reference stays valid for the whole run.
+const QString &text(Text id, Language language);

@@ -1,5 +1,6 @@
 #include "GameFixture.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -194,6 +195,33 @@ private slots:
         QVERIFY(!f.game.frmDices.enabled);
         f.click(Ones, 0);
         QCOMPARE(f.cell(Ones, 0), QStringLiteral("1"));
+    }
+
+    // Windows repaint on the change notice: one per outside event, however
+    // deep the handlers nest, for every listener connected at any time.
+    void changeNoticeReachesEveryListenerOncePerEvent()
+    {
+        GameFixture f(2, 1);
+        QSignalSpy spy(&f.game, &Game::changed);
+        int lambdaCalls = 0;
+        QMetaObject::Connection lambda = QObject::connect(&f.game, &Game::changed, [&] { ++lambdaCalls; });
+        f.throwDice({1, 1, 1, 2, 3, 4});
+        QCOMPARE(spy.count(), 1);
+        f.game.decisions.cmdWrite_Click();
+        f.click(Ones, 0); // click, cell rule, write, sums, turn passing: one event
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(lambdaCalls, 3);
+
+        QObject::disconnect(lambda);
+        QObject late;
+        int lateCalls = 0;
+        QObject::connect(&f.game, &Game::changed, &late, [&] { ++lateCalls; });
+        QObject::disconnect(&f.game, nullptr, &late, nullptr); // wholesale, then again by name
+        QObject::connect(&f.game, &Game::changed, &late, [&] { ++lateCalls; });
+        f.throwDice({2, 2, 2, 3, 4, 5});
+        QCOMPARE(spy.count(), 4);
+        QCOMPARE(lambdaCalls, 3);
+        QCOMPARE(lateCalls, 1);
     }
 };
 
