@@ -16,12 +16,22 @@ class RandomDiceSource : public DiceSource {
 public:
     RandomDiceSource(); // seeded once from the clock
     explicit RandomDiceSource(quint32 seed) : m_generator(seed) {}
-    // Scales one 32-bit draw onto six faces; the bias is six parts in 2^32,
-    // and it is much cheaper than a rejecting distribution.
-    int nextFace() override { return 1 + int((quint64(m_generator()) * 6) >> 32); }
+    // Each 64-bit draw gives two faces, one from each half, scaled onto six
+    // faces (a bias of six parts in 2^32, far cheaper than a rejecting distribution).
+    int nextFace() override
+    {
+        if (m_halvesLeft == 0) {
+            m_draw = m_generator();
+            m_halvesLeft = 2;
+        }
+        const quint64 half = --m_halvesLeft ? m_draw >> 32 : m_draw & 0xffffffffu;
+        return 1 + int((half * 6) >> 32);
+    }
 
 private:
-    std::mt19937 m_generator;
+    std::mt19937_64 m_generator;
+    quint64 m_draw = 0;
+    int m_halvesLeft = 0;
 };
 
 // Hands out the faces it was given, in order; an exhausted script answers 1.

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 QString Percentages::label(int figure, float ratio)
@@ -15,13 +16,30 @@ QString Percentages::label(int figure, float ratio)
 
 namespace {
 
-// Writes the decimal digits of a non-negative number ending just before `end`; returns the first.
+// Writes the decimal digits of a non-negative number ending just before `end`;
+// returns the first. Two digits a step, from a table of the pairs 00..99.
 char16_t *digitsBefore(char16_t *end, unsigned long long value)
 {
-    do {
-        *--end = char16_t(u'0' + value % 10);
-        value /= 10;
-    } while (value > 0);
+    static constexpr auto pairs = [] {
+        std::array<char16_t, 200> digits{};
+        for (int n = 0; n < 100; ++n) {
+            digits[2 * n] = char16_t(u'0' + n / 10);
+            digits[2 * n + 1] = char16_t(u'0' + n % 10);
+        }
+        return digits;
+    }();
+    while (value >= 100) {
+        const auto pair = 2 * (value % 100);
+        value /= 100;
+        *--end = pairs[pair + 1];
+        *--end = pairs[pair];
+    }
+    if (value >= 10) {
+        *--end = pairs[2 * value + 1];
+        *--end = pairs[2 * value];
+    } else {
+        *--end = char16_t(u'0' + value);
+    }
     return end;
 }
 

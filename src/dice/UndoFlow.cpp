@@ -108,7 +108,10 @@ void UndoFlow::UndoSums(int row, int col)
 
     // Back by what the write added; an empty total (nothing scored yet) stays empty.
     const int restored = cellValue(sheet.lblResult2) - s.AddedValue;
-    sheet.lblResult2 = cellValue(m_resultBefore) == restored ? m_resultBefore : numberText(restored);
+    if (cellValue(m_resultBefore) == restored)
+        sheet.lblResult2 = m_resultBefore;
+    else
+        setNumber(sheet.lblResult2, restored);
     grid.Col = col;
 
     auto undoMiddle = [&] {

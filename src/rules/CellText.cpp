@@ -23,16 +23,19 @@ int cellValue(const QString &text)
     return int(negative ? -value : value);
 }
 
-QString numberText(int value)
+void setNumber(QString &text, int value)
 {
     // Every write puts several numbers on a sheet; sharing their texts spares
     // an allocation each. One table per thread keeps games on other threads apart.
     constexpr int First = -256, Last = 2047;
-    if (value < First || value > Last)
-        return QString::number(value);
-    thread_local std::vector<QString> made(Last - First + 1);
-    QString &text = made[std::size_t(value - First)];
-    if (text.isNull())
+    if (value < First || value > Last) {
         text = QString::number(value);
-    return text;
+        return;
+    }
+    thread_local std::vector<QString> made(Last - First + 1);
+    QString &shared = made[std::size_t(value - First)];
+    if (shared.isNull())
+        shared = QString::number(value);
+    if (!text.isSharedWith(shared))
+        text = shared;
 }

@@ -10,6 +10,6 @@ inline const QString AnnouncedText = QStringLiteral("A!");
 // minus sign and the leading digits taken; "" , "///" and "A!" read as 0.
 int cellValue(const QString &text);
 
-// The text of a number as cells, sums and totals show it. Small numbers, which
+// Puts a number into a cell, sum or total as they show it. Small numbers, which
 // are nearly all of them, share one text made on first use.
-QString numberText(int value);
+void setNumber(QString &text, int value);

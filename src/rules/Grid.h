@@ -15,6 +15,7 @@ struct Grid {
 
     QString text() const { return cells[Row][Col]; }
     void setText(const QString &value) { cells[Row][Col] = value; }
+    QString &current() { return cells[Row][Col]; }
     const QString &at(int row, int col) const { return cells[row][col]; }
     QString &at(int row, int col) { return cells[row][col]; }
     bool filled(int row, int col) const { return !cells[row][col].isEmpty(); }

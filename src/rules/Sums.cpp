@@ -19,7 +19,7 @@ int projectedUpperSum(const Grid &grid, int col)
 void SumKeeper::addToResult(int amount)
 {
     QString &total = g.currentSheet().lblResult2;
-    total = numberText(cellValue(total) + amount);
+    setNumber(total, cellValue(total) + amount);
 }
 
 void SumKeeper::UpdateUpperSum()
@@ -55,7 +55,7 @@ void SumKeeper::UpdateUpperSum()
         s.AddedValue += Bonus;
         addToResult(Bonus);
     }
-    grid.at(UpperSum, col) = numberText(sum);
+    setNumber(grid.at(UpperSum, col), sum);
     g.percent.AddAchieved(0, sum, 135);
     g.percent.AddAchieved(3, sum, 135);
     grid.Col = col;
@@ -89,7 +89,7 @@ void SumKeeper::UpdateDifference(int writtenRow)
 
     // Max and Min may come from different turns, so the difference can be negative.
     const int difference = (maxValue - minValue) * onesValue;
-    grid.at(Difference, col) = numberText(difference);
+    setNumber(grid.at(Difference, col), difference);
     addToResult(difference);
     if (writtenRow == Ones)
         s.AddedValue += difference; // it already holds what the upper sum added
@@ -116,7 +116,7 @@ void SumKeeper::UpdateLowerSum()
             return;
         sum += cellValue(grid.at(r, col));
     }
-    grid.at(LowerSum, col) = numberText(sum);
+    setNumber(grid.at(LowerSum, col), sum);
     grid.Col = col;
     UpdateColumnTotal();
 }
@@ -130,7 +130,7 @@ void SumKeeper::UpdateColumnTotal()
         return;
     const int total = cellValue(grid.at(UpperSum, col)) + cellValue(grid.at(Difference, col))
         + cellValue(grid.at(LowerSum, col));
-    grid.at(ColumnTotal, col) = numberText(total);
+    setNumber(grid.at(ColumnTotal, col), total);
     grid.Col = col;
     g.turn.CheckGameEnd();
     MirrorSums(g.state.CurrentPlayer, col);
@@ -139,8 +139,11 @@ void SumKeeper::UpdateColumnTotal()
 void SumKeeper::MirrorSums(int player, int col)
 {
     SheetWindow &sheet = g.sheet(player);
-    for (int k = 0; k < 4; ++k)
-        sheet.griSum[k][col] = sheet.griMain.at(SumGridRows[k], col);
+    for (int k = 0; k < 4; ++k) {
+        const QString &sum = sheet.griMain.at(SumGridRows[k], col);
+        if (!sheet.griSum[k][col].isSharedWith(sum)) // most sums are unchanged
+            sheet.griSum[k][col] = sum;
+    }
 }
 
 void SumKeeper::PreviewUpperSum()
@@ -152,5 +155,5 @@ void SumKeeper::PreviewUpperSum()
         sum += grid.filled(r, col) ? cellValue(grid.at(r, col)) : 3 * (r + 1);
     if (sum >= BonusThreshold)
         sum += Bonus;
-    grid.at(UpperSum, col) = numberText(sum);
+    setNumber(grid.at(UpperSum, col), sum);
 }

@@ -85,7 +85,7 @@ void TurnFlow::WriteResult()
 
     const int row = s.WriteRow;
     if (isNumberRow(row)) {
-        grid.setText(numberText(scoreRow(s.faceCounts, row)));
+        setNumber(grid.current(), scoreRow(s.faceCounts, row));
         if (s.CheckMode == 1) {
             sheet.tmrCheckEnabled = true;
             m_checkTimer.start();
@@ -109,10 +109,13 @@ void TurnFlow::WriteResult()
     } else {
         const int value = scoreRow(s.faceCounts, row);
         if (row == Max || row == Min) {
-            grid.setText(numberText(value));
+            setNumber(grid.current(), value);
             g.sums.UpdateDifference(row);
         } else {
-            grid.setText(value == 0 ? CrossedText : numberText(value));
+            if (value == 0)
+                grid.setText(CrossedText);
+            else
+                setNumber(grid.current(), value);
             const int maximum = combinationMaximum(row);
             g.percent.AddAchieved(2, value, maximum);
             g.percent.AddAchieved(3, value, maximum);
@@ -185,7 +188,7 @@ void TurnFlow::CheckGameEnd()
             return;
         grandTotal += cellValue(grid.at(ColumnTotal, c));
     }
-    sheet.lblResult2 = numberText(grandTotal);
+    setNumber(sheet.lblResult2, grandTotal);
     // Everyone gets the same number of turns: the game ends with the last player's sheet.
     if (s.CurrentPlayer != s.PlayerCount)
         return;

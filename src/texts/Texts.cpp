@@ -2,6 +2,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -137,21 +138,25 @@ const QHash<Text, Pair> &table()
     return texts;
 }
 
+// Every text in both languages, indexed by name; one empty pair past the end
+// answers a name the table does not know.
+using Strings = std::array<std::array<QString, 2>, std::size_t(Text::Count) + 1>;
+
+// Kept out of line so that the lookup below stays a few instructions.
+Q_NEVER_INLINE Strings buildStrings()
+{
+    Strings built;
+    for (auto it = table().cbegin(); it != table().cend(); ++it)
+        built[std::size_t(it.key())] = {QString::fromLatin1(it->english), QString::fromLatin1(it->serbian)};
+    return built;
+}
+
 } // namespace
 
 const QString &text(Text id, Language language)
 {
-    // Built once, indexed by name: handing out a shared QString costs no allocation.
-    using Strings = std::array<std::array<QString, 2>, std::size_t(Text::Count)>;
-    static const Strings strings = [] {
-        Strings built;
-        for (auto it = table().cbegin(); it != table().cend(); ++it)
-            built[std::size_t(it.key())] = {QString::fromLatin1(it->english), QString::fromLatin1(it->serbian)};
-        return built;
-    }();
-    static const QString none;
-    const auto index = std::size_t(id);
-    if (index >= strings.size())
-        return none;
+    // Built once: handing out a shared QString costs no allocation.
+    static const Strings strings = buildStrings();
+    const std::size_t index = std::min(std::size_t(id), std::size_t(Text::Count));
     return strings[index][language == Language::English ? 0 : 1];
 }
