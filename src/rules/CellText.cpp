@@ -1,5 +1,9 @@
 #include "rules/CellText.h"
 
+#include "rules/InPlaceText.h"
+
+#include <algorithm>
+#include <charconv>
 #include <vector>
 
 int cellValue(const QString &text)
@@ -26,16 +30,25 @@ int cellValue(const QString &text)
 void setNumber(QString &text, int value)
 {
     // Every write puts several numbers on a sheet; sharing their texts spares
-    // an allocation each. One table per thread keeps games on other threads apart.
-    constexpr int First = -256, Last = 2047;
-    if (value < First || value > Last) {
-        text = QString::number(value);
+    // an allocation each. The table is made whole at first use, so that later
+    // games do not grow it; one per thread keeps games on other threads apart.
+    constexpr int First = -256, Last = 1023;
+    if (value < First || value > Last) { // a running total, most likely: written in place
+        char digits[16];
+        const char *const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        char16_t wide[sizeof digits];
+        std::copy(static_cast<const char *>(digits), end, wide);
+        assignInPlace(text, QStringView(wide, end - digits));
         return;
     }
-    thread_local std::vector<QString> made(Last - First + 1);
-    QString &shared = made[std::size_t(value - First)];
-    if (shared.isNull())
-        shared = QString::number(value);
+    thread_local const std::vector<QString> made = [] {
+        std::vector<QString> numbers;
+        numbers.reserve(Last - First + 1);
+        for (int n = First; n <= Last; ++n)
+            numbers.push_back(QString::number(n));
+        return numbers;
+    }();
+    const QString &shared = made[std::size_t(value - First)];
     if (!text.isSharedWith(shared))
         text = shared;
 }
