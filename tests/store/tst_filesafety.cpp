@@ -242,8 +242,12 @@ private slots:
         QFETCH(int, kind);
         FileUpdate u{Kind(kind)};
         QRandomGenerator random(20261205 + quint32(kind));
+        const QByteArray original = u.bytes();
         QSet<QByteArray> seen;
         for (int round = 0; round < 25; ++round) {
+            // every round starts from the first file: a best-score list that
+            // has filled up with the same entries would otherwise stop changing
+            u.f.writeBytes(u.name, original);
             const pid_t pid = fork();
             if (pid == 0) {
                 prctl(PR_SET_DUMPABLE, 0);
