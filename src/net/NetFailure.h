@@ -1,17 +1,17 @@
 #pragma once
 
-#include "net/NetTexts.h"
+#include "texts/Texts.h"
 
 #include <QStringList>
 
 // A connection problem to be told to the player, in the language of the moment.
 struct NetFailure {
-    NetText::Failure id = NetText::Failure::ConnectFailed;
+    Text id = Text::NetConnectFailed;
     QStringList args;
 
     QString text(Language language) const
     {
-        QString t = NetText::failure(id, language);
+        QString t = ::text(id, language);
         for (const QString &arg : args)
             t = t.arg(arg);
         return t;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/NetTexts.h"
+#include "texts/Texts.h"
 
 #include <QString>
 
@@ -21,7 +21,7 @@ public:
     void cmdCancel_Click();
 
     bool visible = false;
-    QString caption = NetText::NetLogCaption;
+    QString caption = text(Text::NetLogCaption, Language::English);
     bool chkServer = false;
     QString txtServerAddress;
     bool txtServerAddressEnabled = true;

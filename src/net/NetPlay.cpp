@@ -57,7 +57,7 @@ void NetPlay::settingsAccepted(int isServer, const QString &address)
     network->setDispatcher(&m_dispatcher);
 
     m_phase = Phase::Connecting;
-    frmWait.show(isServer == 1 ? NetText::ServerStatus : NetText::ClientStatus);
+    frmWait.show(isServer == 1 ? text(Text::ServerStatus, Language::English) : text(Text::ClientStatus, Language::English));
     if (!network->PrepareNetwork(isServer, address)) {
         frmWait.showFailure(network->failure().text(g.language()));
         return;
@@ -131,7 +131,7 @@ void NetPlay::onLost(int player, const NetFailure &failure)
     // Once the game is over (or no longer a network game) nothing is lost.
     if (m_phase != Phase::Playing || !g.isNetworkGame() || g.state.GameOver == 1)
         return;
-    g.ui.message(failure.text(g.language()), NetText::FailureTitle);
+    g.ui.message(failure.text(g.language()), text(Text::NetFailureTitle, Language::English));
 }
 
 void NetPlay::playHere()

@@ -1,6 +1,6 @@
 #include "net/TalkWindow.h"
 
-#include "net/NetTexts.h"
+#include "texts/Texts.h"
 #include "rules/Game.h"
 
 bool TalkWindow::visible() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/NetTexts.h"
+#include "texts/Texts.h"
 #include "rules/Grid.h"
 
 #include <QString>
@@ -37,7 +37,7 @@ public:
     // The line Enter would send: everything after the last line break.
     static QString lastLine(const QString &text);
 
-    QString caption = NetText::TalkCaption; // English in both languages
+    QString caption = text(Text::TalkCaption, Language::English); // English in both languages
     QString txtOthers;
     QString txtMe;
     int txtMeSelStart = 0; // the caret in txtMe

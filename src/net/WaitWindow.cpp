@@ -7,7 +7,7 @@ void WaitWindow::show(const QString &statusCaption)
 {
     ChangeGuard guard(g);
     caption = statusCaption;
-    lblStatus = NetText::Waiting;
+    lblStatus = text(Text::Waiting, Language::English);
     failed = false;
     visible = true;
 }

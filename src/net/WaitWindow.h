@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/NetTexts.h"
+#include "texts/Texts.h"
 
 #include <QString>
 
@@ -20,8 +20,8 @@ public:
     void cmdCancel_Click();
 
     bool visible = false;
-    QString caption = NetText::WaitCaption;
-    QString lblStatus = NetText::Waiting;
+    QString caption = text(Text::WaitCaption, Language::English);
+    QString lblStatus = text(Text::Waiting, Language::English);
     bool failed = false;
 
 private:

@@ -49,8 +49,8 @@ bool clsNetwork::PrepareNetwork(int IsServer1, const QString &ServerAddress1)
     if (IsServer1 != 1) {
         const ::ServerAddress address = ::ServerAddress::parse(ServerAddress1, m_port);
         if (!address.valid) {
-            m_failure = address.badPort ? NetFailure{NetText::Failure::BadPort, {ServerAddress1.section(u':', -1)}}
-                                        : NetFailure{NetText::Failure::BadAddress, {ServerAddress1}};
+            m_failure = address.badPort ? NetFailure{Text::NetBadPort, {ServerAddress1.section(u':', -1)}}
+                                        : NetFailure{Text::NetBadAddress, {ServerAddress1}};
             return false;
         }
         m_host = address.host;
@@ -61,7 +61,7 @@ bool clsNetwork::PrepareNetwork(int IsServer1, const QString &ServerAddress1)
     m_listener = new QTcpServer(this);
     connect(m_listener, &QTcpServer::newConnection, this, &clsNetwork::onNewConnection);
     if (!m_listener->listen(QHostAddress::Any, m_port)) {
-        m_failure = {NetText::Failure::NoListen, {QString::number(m_port), m_listener->errorString()}};
+        m_failure = {Text::NetNoListen, {QString::number(m_port), m_listener->errorString()}};
         qCInfo(lcNet) << "cannot listen on port" << m_port << m_listener->errorString();
         delete m_listener;
         m_listener = nullptr;
@@ -282,7 +282,7 @@ void clsNetwork::takeStart(QByteArray &data)
                 break;
             }
             if (message.value < 2 || message.value > m_players) {
-                fail(NetText::Failure::TooManyPlayers,
+                fail(Text::NetTooManyPlayers,
                      {QString::number(m_players), QString::number(qMax(message.value, m_players + 1))});
                 return;
             }
@@ -303,11 +303,11 @@ void clsNetwork::onClientError(Peer *peer)
     qCInfo(lcNet) << "cannot connect to" << m_host << m_remotePort << peer->socket->errorString();
     const QString port = QString::number(m_remotePort);
     if (error == QAbstractSocket::HostNotFoundError)
-        fail(NetText::Failure::HostNotFound, {m_host});
+        fail(Text::NetHostNotFound, {m_host});
     else if (error == QAbstractSocket::ConnectionRefusedError)
-        fail(NetText::Failure::Refused, {m_host, port});
+        fail(Text::NetRefused, {m_host, port});
     else
-        fail(NetText::Failure::ConnectFailed, {m_host, port, peer->socket->errorString()});
+        fail(Text::NetConnectFailed, {m_host, port, peer->socket->errorString()});
 }
 
 void clsNetwork::onDisconnected(Peer *peer)
@@ -325,16 +325,16 @@ void clsNetwork::onDisconnected(Peer *peer)
         }
         qCInfo(lcNet) << "lost player" << peer->player;
         closePeer(*peer);
-        emit lost(peer->player, {NetText::Failure::PeerLost, {QString::number(peer->player)}});
+        emit lost(peer->player, {Text::NetPeerLost, {QString::number(peer->player)}});
         return;
     }
     closePeer(*peer);
     if (m_player == 0) {
-        fail(NetText::Failure::ServerClosed);
+        fail(Text::NetServerClosed);
         return;
     }
     qCInfo(lcNet) << "lost the server";
-    emit lost(1, {NetText::Failure::ServerLost, {}});
+    emit lost(1, {Text::NetServerLost, {}});
 }
 
 void clsNetwork::dropPeer(Peer &peer, bool flooded)
@@ -342,14 +342,14 @@ void clsNetwork::dropPeer(Peer &peer, bool flooded)
     const int player = peer.player;
     closePeer(peer);
     if (m_isServer != 1 && m_player == 0) {
-        fail(NetText::Failure::ServerFlooded);
+        fail(Text::NetServerFlooded);
         return;
     }
     if (m_isServer == 1 && m_player == 0)
         return;
     NetFailure failure = m_isServer == 1
-        ? NetFailure{flooded ? NetText::Failure::PeerFlooded : NetText::Failure::PeerLost, {QString::number(player)}}
-        : NetFailure{flooded ? NetText::Failure::ServerFlooded : NetText::Failure::ServerLost, {}};
+        ? NetFailure{flooded ? Text::NetPeerFlooded : Text::NetPeerLost, {QString::number(player)}}
+        : NetFailure{flooded ? Text::NetServerFlooded : Text::NetServerLost, {}};
     emit lost(m_isServer == 1 ? player : 1, failure);
 }
 
@@ -364,7 +364,7 @@ void clsNetwork::closePeer(Peer &peer)
     peer.socket->deleteLater();
 }
 
-void clsNetwork::fail(NetText::Failure id, const QStringList &args)
+void clsNetwork::fail(Text id, const QStringList &args)
 {
     m_failure = {id, args};
     for (auto &peer : m_peers)

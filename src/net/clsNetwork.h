@@ -111,7 +111,7 @@ private:
     void onDisconnected(Peer *peer);
     void dropPeer(Peer &peer, bool flooded);
     void closePeer(Peer &peer);
-    void fail(NetText::Failure id, const QStringList &args = {});
+    void fail(Text id, const QStringList &args = {});
     void removeGonePeers();
 
     bool m_received = false;

@@ -70,9 +70,6 @@ QString SheetPrinter::PrintSheet(QWidget *activeWindow)
     const QString path = QDir(pdfFolder()).filePath(QStringLiteral("Zarn sheet %1 %2.pdf").arg(view->player()).arg(stamp));
     if (!printToPdf(*view, path))
         return QString();
-    const bool english = m_game.menu.english;
-    m_game.ui.message(english ? QStringLiteral("There is no printer. The sheet was saved as\n%1").arg(path)
-                              : QStringLiteral("Nema stampaca. List je sacuvan kao\n%1").arg(path),
-                      english ? QStringLiteral("Print") : QStringLiteral("Stampa"));
+    m_game.ui.message(m_game.tr(Text::NoPrinter).arg(path), m_game.tr(Text::PrintTitle));
     return path;
 }

@@ -34,6 +34,13 @@ enum class Text {
     SavedGamePlayers, SavedGameTag, SavedGameColumns, SavedGameDice, SavedGameCell, SavedGameTotal,
     SavedGameCurrentPlayer, SavedGameCounter, SavedGameNotWrittenBack,
     ScoreFileCell, ScoreFileTotal, DuelFileWins,
+    // printing without a printer: %1 is the PDF file's path
+    NoPrinter, PrintTitle,
+    // network windows, English in both languages
+    NetLogCaption, ServerCheck, ServerAddressLabel, PortLabel, NetOkButton, NetCancelButton, NetHelpButton,
+    WaitCaption, ServerStatus, ClientStatus, Waiting, TalkCaption, MeLabel, NetFailureTitle,
+    // connection failures: %1.. are the address, port, player or the system's reason
+    NetBadAddress, NetBadPort, NetNoListen, NetHostNotFound, NetRefused, NetConnectFailed, NetServerClosed, NetTooManyPlayers, NetBadVariant, NetPeerLost, NetServerLost, NetPeerFlooded, NetServerFlooded,
     Count // the number of texts; keep it last
 };
 

@@ -203,8 +203,8 @@ void TestNetGame::peerDropsOutMidTurn()
     NetCopy &server = t.copy(1);
     QVERIFY(waitUntil([&] { return !server.ui.messages.isEmpty(); }));
     QCOMPARE(server.ui.messages,
-             QStringList{NetText::FailureTitle + QStringLiteral(": ")
-                         + NetText::failure(NetText::Failure::PeerLost, Language::English).arg(3)});
+             QStringList{text(Text::NetFailureTitle, Language::English) + QStringLiteral(": ")
+                         + text(Text::NetPeerLost, Language::English).arg(3)});
 
     // the others play on: the turn ends and reaches player 2's copy
     server.game.decisions.cmdWrite_Click();
@@ -226,7 +226,7 @@ void TestNetGame::serverDropsOut()
     QVERIFY(waitUntil([&] { return !client.ui.messages.isEmpty(); }));
     QCOMPARE(client.ui.messages.size(), 1);
     QVERIFY(client.ui.messages.first().contains(
-        NetText::failure(NetText::Failure::ServerLost, Language::English)));
+        text(Text::NetServerLost, Language::English)));
     // the copy goes on and can start a new game
     client.game.state.NetworkGame = 0;
     client.game.newGame.NewGame();
@@ -242,7 +242,7 @@ void TestNetGame::refusedConnection()
     QVERIFY(client.net.frmWait.visible);
     QVERIFY(waitUntil([&] { return client.net.frmWait.failed; }));
     QCOMPARE(client.net.frmWait.lblStatus,
-             NetText::failure(NetText::Failure::Refused, Language::English).arg(QStringLiteral("127.0.0.1")).arg(port));
+             text(Text::NetRefused, Language::English).arg(QStringLiteral("127.0.0.1")).arg(port));
     QVERIFY(client.net.frmWait.visible);
 
     // giving up on the network plays the game here
@@ -275,11 +275,11 @@ void TestNetGame::unusableAddress_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("message");
-    QTest::newRow("no address") << "" << NetText::failure(NetText::Failure::BadAddress, Language::English).arg("");
+    QTest::newRow("no address") << "" << text(Text::NetBadAddress, Language::English).arg("");
     QTest::newRow("port is not a number")
-        << "127.0.0.1:zarn" << NetText::failure(NetText::Failure::BadPort, Language::English).arg("zarn");
+        << "127.0.0.1:zarn" << text(Text::NetBadPort, Language::English).arg("zarn");
     QTest::newRow("port too big")
-        << "127.0.0.1:99999" << NetText::failure(NetText::Failure::BadPort, Language::English).arg("99999");
+        << "127.0.0.1:99999" << text(Text::NetBadPort, Language::English).arg("99999");
 }
 
 void TestNetGame::unusableAddress()
@@ -305,7 +305,7 @@ void TestNetGame::serverGameHasMorePlayers()
     socket->write("Start3NoC4NoD6");
     QVERIFY(waitUntil([&] { return client.net.frmWait.failed; }));
     QCOMPARE(client.net.frmWait.lblStatus,
-             NetText::failure(NetText::Failure::TooManyPlayers, Language::English).arg(2).arg(3));
+             text(Text::NetTooManyPlayers, Language::English).arg(2).arg(3));
     QCOMPARE(client.game.sheetCount(), 0); // nothing was built from the server's variant
     QVERIFY(waitUntil([&] { return socket->state() != QAbstractSocket::ConnectedState; }));
 }
@@ -363,7 +363,7 @@ void TestNetGame::lateCallerIsTurnedAway()
     late.startClient(loopback(port));
     QVERIFY(waitUntil([&] { return late.net.frmWait.failed; }));
     QCOMPARE(late.net.frmWait.lblStatus,
-             NetText::failure(NetText::Failure::Refused, Language::English).arg(QStringLiteral("127.0.0.1")).arg(port));
+             text(Text::NetRefused, Language::English).arg(QStringLiteral("127.0.0.1")).arg(port));
     QCOMPARE(late.game.sheetCount(), 0);
     QCOMPARE(server.net.Network()->MaxSocket(), 1);
     QVERIFY(server.ui.messages.isEmpty());

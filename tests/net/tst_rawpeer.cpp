@@ -205,8 +205,8 @@ void TestRawPeer::floodIsDisconnected()
     t.raw->send(flood);
     QVERIFY(waitUntil([&] { return !t.server.ui.messages.isEmpty(); }));
     QCOMPARE(t.server.ui.messages,
-             QStringList{NetText::FailureTitle + QStringLiteral(": ")
-                         + NetText::failure(NetText::Failure::PeerFlooded, Language::English).arg(2)});
+             QStringList{text(Text::NetFailureTitle, Language::English) + QStringLiteral(": ")
+                         + text(Text::NetPeerFlooded, Language::English).arg(2)});
     QVERIFY(waitUntil([&] { return t.raw->socket->state() == QAbstractSocket::UnconnectedState; }));
     QCOMPARE(fingerprint(t.server.game), before);
     QCOMPARE(t.server.net.frmTalk.txtOthers, QString());

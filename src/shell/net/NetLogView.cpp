@@ -17,12 +17,12 @@ NetLogView::NetLogView(Game &game, NetPlay &net, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_game(game)
     , m_net(net)
-    , m_server(new QCheckBox(NetText::ServerCheck, this))
+    , m_server(new QCheckBox(text(Text::ServerCheck, Language::English), this))
     , m_address(new QLineEdit(this))
     , m_port(new QSpinBox(this))
-    , m_ok(new QPushButton(NetText::OkButton, this))
-    , m_cancel(new QPushButton(NetText::CancelButton, this))
-    , m_help(new QPushButton(NetText::HelpButton, this))
+    , m_ok(new QPushButton(text(Text::NetOkButton, Language::English), this))
+    , m_cancel(new QPushButton(text(Text::NetCancelButton, Language::English), this))
+    , m_help(new QPushButton(text(Text::NetHelpButton, Language::English), this))
 {
     setObjectName(QStringLiteral("frmNetLog"));
     setWindowModality(Qt::ApplicationModal);
@@ -38,8 +38,8 @@ NetLogView::NetLogView(Game &game, NetPlay &net, QWidget *parent)
     m_port->setRange(1, 65535);
 
     auto *form = new QFormLayout;
-    form->addRow(NetText::ServerAddressLabel, m_address);
-    form->addRow(NetText::PortLabel, m_port);
+    form->addRow(text(Text::ServerAddressLabel, Language::English), m_address);
+    form->addRow(text(Text::PortLabel, Language::English), m_port);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_ok);

@@ -24,7 +24,7 @@ TalkView::TalkView(Game &game, NetPlay &net, QWidget *parent)
     m_others->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_me->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_me->setTabChangesFocus(true);
-    auto *me = new QLabel(NetText::MeLabel, this);
+    auto *me = new QLabel(text(Text::MeLabel, Language::English), this);
     me->setObjectName(QStringLiteral("Label1"));
 
     auto *layout = new QGridLayout(this);

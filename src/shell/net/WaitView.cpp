@@ -13,7 +13,7 @@ WaitView::WaitView(Game &game, NetPlay &net, QWidget *parent)
     , m_game(game)
     , m_net(net)
     , m_status(new QLabel(this))
-    , m_cancel(new QPushButton(NetText::CancelButton, this))
+    , m_cancel(new QPushButton(text(Text::NetCancelButton, Language::English), this))
 {
     setObjectName(QStringLiteral("frmWait"));
     setWindowModality(Qt::ApplicationModal);
