@@ -69,6 +69,12 @@ QString putFile(const QString &name, const QByteArray &bytes)
     return path;
 }
 
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void broken(const char *what, const QString &detail)
 {
     std::fprintf(stderr, "BROKEN: %s %s\n", what, qPrintable(detail));

@@ -29,6 +29,9 @@ void clearScratch();
 // Replaces the file `name` in the scratch folder with `bytes`; its full path.
 QString putFile(const QString &name, const QByteArray &bytes);
 
+// What a file holds now; empty when it cannot be read.
+QByteArray fileBytes(const QString &path);
+
 // Stops the run with a message when a promise of the code under test is broken.
 [[noreturn]] void broken(const char *what, const QString &detail = {});
 

@@ -7,18 +7,6 @@
 #include "store/DuelFile.h"
 #include "store/SingleByteText.h"
 
-#include <QFile>
-
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Fuzz::setUp();
@@ -58,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Fuzz::broken("the duel list does not match what the reader said", f.ui.messages.join(u'\n'));
     g.store.UpdateDuelScore();
 
-    const QByteArray after = fileBytes(path);
+    const QByteArray after = Fuzz::fileBytes(path);
     if (!sound) {
         if (after != bytes)
             Fuzz::broken("a damaged duel file was changed");

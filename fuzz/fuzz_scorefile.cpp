@@ -6,7 +6,6 @@
 #include "GameFixture.h"
 #include "store/ScoreFile.h"
 
-#include <QFile>
 
 namespace {
 
@@ -24,12 +23,6 @@ bool same(const ScoreList &a, const ScoreList &b)
                     return false;
     }
     return true;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -72,10 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         g.sheet(p).lblResult2 = QString::number(totals[(p + int(size)) % 5]);
     g.store.UpdateBestScores();
     ScoreList after;
-    const MaybeProblem problem = decodeScoreList(fileBytes(path), scoreColumns(kind), after);
+    const MaybeProblem problem = decodeScoreList(Fuzz::fileBytes(path), scoreColumns(kind), after);
     if (sound && problem)
         Fuzz::broken("the list was written in a form it cannot read");
-    if (!sound && fileBytes(path) != bytes)
+    if (!sound && Fuzz::fileBytes(path) != bytes)
         Fuzz::broken("a damaged list was changed");
     return 0;
 }
