@@ -5,9 +5,8 @@
 // same kept dice, the same turn and the same sheet. Whole 6-column games;
 // after every write all copies are compared in full.
 #include "BenchSupport.h"
+#include "LegalCells.h"
 #include "NetHarness.h"
-
-#include "rules/ColumnRules.h"
 
 #include <QRandomGenerator>
 
@@ -85,12 +84,7 @@ private:
         const DiceWindow &w = g.frmDices;
         const Grid &grid = g.currentSheet().griMain;
         if (grid.Enabled) {
-            QList<QPair<int, int>> cells;
-            for (int col = 0; col < grid.Cols; ++col)
-                for (int row = 0; row <= ZarnRow; ++row)
-                    if (IsCellWritable(grid, row, col)
-                        && columnRule(grid, s.NoC, row, col, s.AnnouncedRow, s.ThrowNumber) == ClickOutcome::Write)
-                        cells.append({row, col});
+            const QList<QPair<int, int>> cells = legalCells(g);
             if (cells.isEmpty())
                 return false;
             const auto cell = cells.at(int(m_random.bounded(int(cells.size()))));

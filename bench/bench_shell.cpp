@@ -6,11 +6,11 @@
 // and cell clicks, as a person plays. Needs an X display (scripts/bench
 // starts Xvfb).
 #include "BenchSupport.h"
+#include "LegalCells.h"
 #include "XLaunch.h"
 
 #include "dice/DiceSource.h"
 #include "net/NetPlay.h"
-#include "rules/ColumnRules.h"
 #include "rules/Game.h"
 #include "shell/DiceView.h"
 #include "shell/NamesDialogView.h"
@@ -110,12 +110,7 @@ private:
         const DiceWindow &dw = g.frmDices;
         const Grid &grid = g.currentSheet().griMain;
         if (grid.Enabled && s.AnnouncedRow != AnnouncementArmed) {
-            QList<QPair<int, int>> cells;
-            for (int c = 0; c < grid.Cols; ++c)
-                for (int r = 0; r <= ZarnRow; ++r)
-                    if (IsCellWritable(grid, r, c)
-                        && columnRule(grid, s.NoC, r, c, s.AnnouncedRow, s.ThrowNumber) == ClickOutcome::Write)
-                        cells.append({r, c});
+            const QList<QPair<int, int>> cells = legalCells(g);
             if (cells.isEmpty())
                 return false;
             const auto cell = cells.at(int(m_random.bounded(int(cells.size()))));

@@ -3,10 +3,8 @@
 // updated — sheets, sums, percentages, dice window. Complete 4-player
 // 6-column games with random legal play; every input is timed on its own.
 #include "BenchSupport.h"
-
-#include "FakeUi.h"
-#include "dice/DiceSource.h"
-#include "rules/ColumnRules.h"
+#include "HeadlessGame.h"
+#include "LegalCells.h"
 #include "rules/Game.h"
 
 #include <QCoreApplication>
@@ -30,25 +28,15 @@ double timedUs(F &&input)
 
 bool playGame(quint32 seed, Latencies &out)
 {
-    FakeUi ui;
-    RandomDiceSource dice(seed);
-    Game game(ui, dice);
-    game.menu.optionsStatistics = true; // no names dialog
-    game.state.PendingPlayerCount = 4;
-    game.state.ColumnsOption = 2;
-    game.newGame.NewGame();
+    HeadlessGame headless(seed, 4, 2);
+    Game &game = headless.game;
     QRandomGenerator random(seed);
     GameState &s = game.state;
     for (int step = 0; step < 100000 && s.GameOver == 0; ++step) {
         const DiceWindow &w = game.frmDices;
         const Grid &grid = game.currentSheet().griMain;
         if (grid.Enabled) {
-            QList<QPair<int, int>> cells;
-            for (int c = 0; c < grid.Cols; ++c)
-                for (int r = 0; r <= ZarnRow; ++r)
-                    if (IsCellWritable(grid, r, c)
-                        && columnRule(grid, s.NoC, r, c, s.AnnouncedRow, s.ThrowNumber) == ClickOutcome::Write)
-                        cells.append({r, c});
+            const QList<QPair<int, int>> cells = legalCells(game);
             if (cells.isEmpty())
                 return false;
             const auto cell = cells.at(int(random.bounded(int(cells.size()))));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LegalCells.h"
 #include "NetHarness.h"
 #include "rules/ColumnRules.h"
 
@@ -48,19 +49,6 @@ private:
                 dice.push({int(m_random.bounded(6)) + 1});
         g.dice.cmdThrow_Click();
         ++throws;
-    }
-
-    QList<QPair<int, int>> legalCells(const Game &g) const
-    {
-        QList<QPair<int, int>> cells;
-        const Grid &grid = g.Sheets.at(size_t(g.state.CurrentPlayer - 1))->griMain;
-        for (int c = 0; c < grid.Cols; ++c)
-            for (int r = 0; r < SheetRows; ++r)
-                if (IsCellWritable(grid, r, c)
-                    && columnRule(grid, g.state.NoC, r, c, g.state.AnnouncedRow, g.state.ThrowNumber)
-                        == ClickOutcome::Write)
-                    cells.append({r, c});
-        return cells;
     }
 
     bool undo(Game &g, int player)

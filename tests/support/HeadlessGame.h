@@ -1,0 +1,23 @@
+#pragma once
+
+#include "FakeUi.h"
+#include "dice/DiceSource.h"
+#include "rules/Game.h"
+
+// A local game with random dice and nobody at the screen, started at once:
+// no names are asked for. For playing whole games quickly.
+struct HeadlessGame {
+    FakeUi ui;
+    RandomDiceSource dice;
+    Game game{ui, dice};
+
+    // columnsOption 0: 4 columns/5 dice, 1: 4/6, 2: 6/6.
+    HeadlessGame(quint32 seed, int players, int columnsOption)
+        : dice(seed)
+    {
+        game.menu.optionsStatistics = true; // no names dialog
+        game.state.PendingPlayerCount = players;
+        game.state.ColumnsOption = columnsOption;
+        game.newGame.NewGame();
+    }
+};

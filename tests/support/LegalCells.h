@@ -1,0 +1,10 @@
+#pragma once
+
+#include "rules/Game.h"
+
+#include <QList>
+#include <QPair>
+
+// The cells (row, column) of the current player's grid that a click would
+// write into now, as the column rules decide.
+QList<QPair<int, int>> legalCells(const Game &g);
