@@ -14,27 +14,17 @@
 
 #include "AutoPlayer.h"
 #include "FakeUi.h"
+#include "SheetChecks.h"
 #include "dice/DiceSource.h"
 #include "net/MessageDispatcher.h"
 #include "net/TalkWindow.h"
 #include "net/clsNetwork.h"
-#include "rules/CellText.h"
 #include "rules/Game.h"
-#include "store/SheetLimits.h"
 
 namespace {
 
 int columnsOf(int option) { return option == 2 ? 6 : 4; }
 int diceOf(int option) { return option == 0 ? 5 : 6; }
-
-bool validCell(const QString &text, int row)
-{
-    if (text.isEmpty() || text == AnnouncedText || (text == CrossedText && isCombinationRow(row)))
-        return true;
-    bool number = false;
-    const int value = text.trimmed().toInt(&number);
-    return number && rowRange(row).contains(value);
-}
 
 void checkConsistent(Game &g)
 {
@@ -61,11 +51,9 @@ void checkConsistent(Game &g)
         const Grid &grid = g.sheet(p).griMain;
         if (grid.Cols != s.NoC)
             Fuzz::broken("sheet width");
-        for (int c = 0; c < grid.Cols; ++c)
-            for (int r = 0; r < SheetRows; ++r)
-                if (!validCell(grid.at(r, c), r))
-                    Fuzz::broken("cell", QStringLiteral("player %1 row %2 col %3: '%4'").arg(p).arg(r).arg(c).arg(grid.at(r, c)));
     }
+    if (const QString bad = firstBadCell(g); !bad.isEmpty())
+        Fuzz::broken("cell", bad);
 }
 
 } // namespace

@@ -5,9 +5,7 @@
 // memory bounded and its event loop turning.
 
 #include "NetHarness.h"
-
-#include "rules/CellText.h"
-#include "store/SheetLimits.h"
+#include "SheetChecks.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -94,25 +92,6 @@ void flood(int fd, const QByteArray &stream, const std::atomic<bool> &stop, std:
             return; // the server hung up
         }
     }
-}
-
-bool validCell(const QString &text, int row)
-{
-    if (text.isEmpty() || text == AnnouncedText || (text == CrossedText && isCombinationRow(row)))
-        return true;
-    bool number = false;
-    const int value = text.trimmed().toInt(&number);
-    return number && rowRange(row).contains(value);
-}
-
-QString firstBadCell(const Game &g)
-{
-    for (const auto &sheet : g.Sheets)
-        for (int c = 0; c < sheet->griMain.Cols; ++c)
-            for (int r = 0; r < SheetRows; ++r)
-                if (!validCell(sheet->griMain.at(r, c), r))
-                    return QStringLiteral("row %1 col %2: %3").arg(r).arg(c).arg(sheet->griMain.at(r, c));
-    return {};
 }
 
 } // namespace
