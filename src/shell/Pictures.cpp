@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QTransform>
 
 namespace Pictures {
 
@@ -30,27 +31,19 @@ void arrow(QPainter &painter, const QRectF &rect, bool down)
     const qreal shaft = w * 0.16;
     const qreal headHeight = rect.height() * 0.42;
     const qreal cx = rect.center().x();
+    // drawn pointing down; the up arrow is its mirror image
+    const qreal headTop = rect.bottom() - headHeight;
     QPainterPath path;
-    if (down) {
-        const qreal headTop = rect.bottom() - headHeight;
-        path.moveTo(cx - shaft, rect.top());
-        path.lineTo(cx + shaft, rect.top());
-        path.lineTo(cx + shaft, headTop);
-        path.lineTo(rect.right(), headTop);
-        path.lineTo(cx, rect.bottom());
-        path.lineTo(rect.left(), headTop);
-        path.lineTo(cx - shaft, headTop);
-    } else {
-        const qreal headBottom = rect.top() + headHeight;
-        path.moveTo(cx - shaft, rect.bottom());
-        path.lineTo(cx + shaft, rect.bottom());
-        path.lineTo(cx + shaft, headBottom);
-        path.lineTo(rect.right(), headBottom);
-        path.lineTo(cx, rect.top());
-        path.lineTo(rect.left(), headBottom);
-        path.lineTo(cx - shaft, headBottom);
-    }
+    path.moveTo(cx - shaft, rect.top());
+    path.lineTo(cx + shaft, rect.top());
+    path.lineTo(cx + shaft, headTop);
+    path.lineTo(rect.right(), headTop);
+    path.lineTo(cx, rect.bottom());
+    path.lineTo(rect.left(), headTop);
+    path.lineTo(cx - shaft, headTop);
     path.closeSubpath();
+    if (!down)
+        path = QTransform(1, 0, 0, -1, 0, rect.top() + rect.bottom()).map(path);
     painter.drawPath(path);
 }
 
