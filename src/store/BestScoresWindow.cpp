@@ -43,7 +43,8 @@ void BestScoresWindow::Form_Load()
     cmdClose.caption = QStringLiteral("&Close");
     cmdShow.caption = QStringLiteral("&Show");
     cmdReset.caption = QStringLiteral("&Reset");
-    LoadScoreList(ScoreFileName(g.state.GameKind));
+    ShownKind = g.state.GameKind;
+    LoadScoreList();
     geometry = {g.state.PlayerCount == 1 ? 4400 : 7000, 100, 4350, 3700};
 }
 
@@ -55,12 +56,12 @@ void BestScoresWindow::Form_Unload()
     visible = false;
 }
 
-void BestScoresWindow::LoadScoreList(const QString &fileName)
+void BestScoresWindow::LoadScoreList()
 {
-    const int kind = g.state.GameKind;
+    const int kind = ShownKind;
     ScoreList list;
     if (MaybeProblem problem = g.store.bestScores.readList(kind, list)) {
-        g.store.report(g.store.path(fileName), *problem);
+        g.store.report(g.store.bestScores.listPath(kind), *problem);
     } else {
         g.store.list = list;
         for (int i = 0; i < ScoreList::Entries; ++i)
@@ -72,7 +73,7 @@ void BestScoresWindow::LoadScoreList(const QString &fileName)
 void BestScoresWindow::SetScoreHeader()
 {
     static constexpr Text headers[3] = {Text::BestScoresHeader1, Text::BestScoresHeader2, Text::BestScoresHeader3};
-    const int kind = g.state.GameKind;
+    const int kind = ShownKind;
     if (kind >= 1 && kind <= 3)
         lblHeader = g.tr(headers[kind - 1]);
 }
@@ -158,15 +159,17 @@ void BestScoresWindow::cmdReset_Click()
         g.ui.message(g.tr(Text::DontBeSilly), QStringLiteral("Zarn"));
         return;
     }
-    const int kind = g.state.GameKind;
-    const QString path = g.store.path(ScoreFileName(kind));
+    const int kind = ShownKind;
+    if (kind < 1 || kind > 3)
+        return;
+    const QString path = g.store.bestScores.listPath(kind);
     if (MaybeProblem problem = writeWholeFile(path, encodeScoreList(resetScoreList(scoreColumns(kind), date)))) {
         g.store.report(path, *problem);
         return;
     }
     lstScores.clear();
     ListIndex = -1;
-    LoadScoreList(ScoreFileName(kind));
+    LoadScoreList();
 }
 
 void BestScoresWindow::cmdClose_Click()

@@ -12,6 +12,8 @@ class Game;
 
 // The best-scores window frmSco: the list of the variant GameKind as ten
 // lines, one entry opened as a sheet for viewing, and the reset of the list.
+// The window keeps to the variant it was loaded with: a new game started while
+// it stays open changes GameKind, and Reset must not clear a list not on view.
 class BestScoresWindow {
 public:
     explicit BestScoresWindow(Game &game);
@@ -33,6 +35,7 @@ public:
     Button cmdReset;
     Geometry geometry;
     int ScoreSheetShown = 0;
+    int ShownKind = 0; // the variant of the list on view, 1..3
     std::unique_ptr<SheetWindow> ScoreSheet; // the entry on view; never written into
 
     // Raised each time the window asks to be brought forward with the focus.
@@ -45,7 +48,7 @@ public:
 
     void Form_Load();
     void Form_Unload();
-    void LoadScoreList(const QString &fileName);
+    void LoadScoreList();
     void SetScoreHeader();
     void ShowScoreSheet();
     void FormatPercentLabel(int index, int maximum, int columns);

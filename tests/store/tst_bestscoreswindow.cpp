@@ -217,6 +217,30 @@ private slots:
         QCOMPARE(list.ScoreDates[0], resetDateText(f.game.store.clock()));
     }
 
+    // A new game while the window stays open moves GameKind to the new variant;
+    // Reset and the header keep to the list on view.
+    void resetKeepsToTheListOnView()
+    {
+        StoreFixture f(1, 1); // variant 2
+        const QByteArray second = encodeScoreList(listWithASheet());
+        f.writeBytes(QStringLiteral("zscore2.sco"), second);
+        f.writeBytes(QStringLiteral("zscore1.sco"), second);
+        BestScoresWindow &window = f.game.store.frmSco;
+        window.showList(1);
+        f.game.newGame.NewGame();
+        f.game.frmNames.cmdOK_Click();
+        QCOMPARE(f.game.state.GameKind, 2);
+        QCOMPARE(window.lblHeader, text(Text::BestScoresHeader1, Language::English));
+
+        f.game.PlayerNames[1] = BestScoresWindow::DefaultResetCode;
+        window.cmdReset_Click();
+        QCOMPARE(f.bytes(QStringLiteral("zscore2.sco")), second);
+        ScoreList list;
+        QVERIFY(!decodeScoreList(f.bytes(QStringLiteral("zscore1.sco")), 4, list));
+        QCOMPARE(list.ScoreTotals[0], 0);
+        QCOMPARE(window.lblHeader, text(Text::BestScoresHeader1, Language::English));
+    }
+
     void resetCodeIsASetting()
     {
         StoreFixture f(1, 1);
