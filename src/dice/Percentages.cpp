@@ -5,6 +5,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -48,6 +49,7 @@ char16_t *renderLabel(char16_t *end, int figure, float ratio, QStringView separa
 {
     if (!std::isfinite(ratio)) // a section without a maximum yet has no share to show
         ratio = 0.0f;
+    ratio = std::clamp(ratio, -1e9f, 1e9f); // no sheet comes near; keeps llround in range
     const long long tenths = std::llround(double(ratio) * 1000.0);
     const unsigned long long magnitude = tenths < 0 ? 0ull - tenths : tenths;
     char16_t *p = end;
@@ -67,13 +69,17 @@ char16_t *renderLabel(char16_t *end, int figure, float ratio, QStringView separa
     return p;
 }
 
-// Room for the longest label: two signed 64-bit numbers, a separator and five more characters.
+// Room for the longest label: two signed 64-bit numbers, a separator of up to
+// MaxSeparator characters and five more characters.
+constexpr int MaxSeparator = 8;
 constexpr int LabelRoom = 64;
 
 } // namespace
 
 QString Percentages::label(int figure, float ratio, QStringView separator)
 {
+    if (separator.size() > MaxSeparator) // no locale has one this long; the buffer has no room for it
+        separator = u".";
     char16_t buffer[LabelRoom];
     const char16_t *first = renderLabel(buffer + LabelRoom, figure, ratio, separator);
     return QString(reinterpret_cast<const QChar *>(first), buffer + LabelRoom - first);
@@ -89,6 +95,8 @@ void Percentages::setLabel(QString &target, int figure, float ratio) const
 void Percentages::reset(int player)
 {
     m_separator = QLocale().decimalPoint();
+    if (m_separator.size() > MaxSeparator)
+        m_separator = QStringLiteral(".");
     const int noc = g.state.NoC;
     const int maxima[Sections] = {noc * 135, noc * 125, noc * 282, noc * 542};
     for (int k = 0; k < Sections; ++k) {

@@ -31,7 +31,7 @@ void setNumber(QString &text, int value)
 {
     // Every write puts several numbers on a sheet; sharing their texts spares
     // an allocation each. The table is made whole at first use, so that later
-    // games do not grow it; one per thread keeps games on other threads apart.
+    // games do not grow it, and never changes after (sharing is thread-safe).
     constexpr int First = -256, Last = 1023;
     if (value < First || value > Last) { // a running total, most likely: written in place
         char digits[16];
@@ -41,7 +41,7 @@ void setNumber(QString &text, int value)
         assignInPlace(text, QStringView(wide, end - digits));
         return;
     }
-    thread_local const std::vector<QString> made = [] {
+    static const std::vector<QString> made = [] {
         std::vector<QString> numbers;
         numbers.reserve(Last - First + 1);
         for (int n = First; n <= Last; ++n)

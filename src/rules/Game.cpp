@@ -38,16 +38,15 @@ void Game::captionDiceWindow(int player)
 
 void Game::connectNotify(const QMetaMethod &signal)
 {
-    // A connection to every signal comes as an invalid method, and counts too.
-    if (!signal.isValid() || signal == QMetaMethod::fromSignal(&Game::changed))
+    if (signal == QMetaMethod::fromSignal(&Game::changed))
         ++m_changeListeners;
 }
 
 void Game::disconnectNotify(const QMetaMethod &signal)
 {
-    // Only a disconnection named for changed() is taken off: a wholesale one
-    // may not have involved it, and a count too high merely emits for nobody.
-    if (signal.isValid() && signal == QMetaMethod::fromSignal(&Game::changed) && m_changeListeners > 0)
+    // A wholesale disconnection (an invalid method) may not have involved
+    // changed(): it takes nothing off, since a count too high merely emits for nobody.
+    if (signal == QMetaMethod::fromSignal(&Game::changed) && m_changeListeners > 0)
         --m_changeListeners;
 }
 

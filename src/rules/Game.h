@@ -74,7 +74,7 @@ public:
     QString paddedName(int player) const;
 
     // The dice window's caption names the player whose turn it is; it is
-    // rewritten at every turn, in place.
+    // rewritten at every turn, in its own buffer where nobody shares it.
     void captionDiceWindow(int player);
 
     // True when the game is a network game and this copy plays `player`.
@@ -100,7 +100,9 @@ signals:
 private:
     friend class ChangeGuard;
     int m_changeDepth = 0;
-    int m_changeListeners = 0; // connections to changed(), counted generously
+    // Connections to changed(), counted generously: a disconnection that takes
+    // several away at once is told once. Games live on one thread.
+    int m_changeListeners = 0;
     void connectNotify(const QMetaMethod &signal) override;
     void disconnectNotify(const QMetaMethod &signal) override;
     Focus m_focus = Focus::None;

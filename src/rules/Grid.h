@@ -13,7 +13,7 @@ struct Grid {
     bool Enabled = false;
     QString cells[SheetRows][MaxColumns];
 
-    QString text() const { return cells[Row][Col]; }
+    const QString &text() const { return cells[Row][Col]; }
     void setText(const QString &value) { cells[Row][Col] = value; }
     QString &current() { return cells[Row][Col]; }
     const QString &at(int row, int col) const { return cells[row][col]; }

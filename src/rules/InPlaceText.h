@@ -5,9 +5,9 @@
 
 #include <initializer_list>
 
-// Model texts that change at every turn (labels, captions, their undo copies)
-// are rewritten in the buffer they already own when nobody shares it, so a
-// game in progress does not allocate for them.
+// Model texts that change at every turn (labels, captions) are rewritten in
+// the buffer they already own when nobody shares it, so a game in progress does
+// not allocate for them. A text may be given a piece of itself.
 
 // target = text.
 void assignInPlace(QString &target, QStringView text);

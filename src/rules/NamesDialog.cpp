@@ -42,7 +42,7 @@ void NamesDialog::cmdOK_Click()
         return;
     if (g.isNetworkGame() && g.isLocalPlayer(NameIndex))
         g.send(QStringLiteral("cOK"));
-    g.PlayerNames[NameIndex] = txtName.leftJustified(20, u' ', true);
+    g.PlayerNames[NameIndex] = txtName.leftJustified(NameWidth, u' ', true);
     if (NameIndex <= g.sheetCount())
         g.sheet(NameIndex).caption =
             QStringLiteral(" ") + QString::number(NameIndex) + QStringLiteral(" : ") + g.paddedName(NameIndex);

@@ -24,15 +24,16 @@ void OptionsDialog::show()
 void OptionsDialog::HScroll1_Change(int value)
 {
     ChangeGuard guard(g);
-    HScroll1 = value;
     if (value < 1 || value > MaxPlayers)
         return;
+    HScroll1 = value;
     ChosenPlayers = value;
     lblPlayerNumber = QString::number(value);
 }
 
 void OptionsDialog::optCols_Click(int index)
 {
+    ChangeGuard guard(g);
     if (index >= 0 && index <= 2)
         ChosenColumns = index;
 }

@@ -35,7 +35,6 @@ constexpr ColumnKind columnKind(int noc, int col)
 }
 
 constexpr int announceColumn(int noc) { return noc == 4 ? 3 : 4; }
-constexpr int handColumn() { return 5; }
 
 constexpr bool isNumberRow(int row) { return row >= Ones && row <= Sixes; }
 constexpr bool isCombinationRow(int row) { return row >= Straight && row <= ZarnRow; }

@@ -70,7 +70,6 @@ void TurnFlow::WriteResult()
     SheetWindow &sheet = g.currentSheet();
     Grid &grid = sheet.griMain;
 
-    s.faceCounts.fill(0);
     s.WriteRow = grid.Row;
     s.WriteCol = grid.Col;
     if (s.CheckMode != 1) {
@@ -90,7 +89,6 @@ void TurnFlow::WriteResult()
             sheet.tmrCheckEnabled = true;
             m_checkTimer.start();
             s.CheckMode = 0;
-            grid.Row = s.WriteRow;
             g.sums.PreviewUpperSum();
             grid.Row = s.WriteRow;
             g.sums.MirrorSums(s.CurrentPlayer, s.WriteCol);

@@ -40,6 +40,15 @@ private slots:
         QCOMPARE(f.sheet().lblPossPercent[2], QStringLiteral("1123 (99,6%)"));
     }
 
+    // Whatever figures and separator come in, a label stays a label.
+    void extremeInputsStayWellFormed()
+    {
+        QCOMPARE(Percentages::label(-2147483647 - 1, -1e30f, u","), QStringLiteral("-2147483648 (-100000000000,0%)"));
+        QCOMPARE(Percentages::label(7, 3e38f, u"."), QStringLiteral("7 (100000000000.0%)"));
+        const QString longSeparator(200, u'#');
+        QCOMPARE(Percentages::label(45, 45.0f / 135.0f, longSeparator), QStringLiteral("45 (33.3%)"));
+    }
+
     void firstLowerWrites_data()
     {
         QTest::addColumn<int>("row");
