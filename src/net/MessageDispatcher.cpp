@@ -21,7 +21,7 @@ bool isPlayerRow(int row)
 bool printable(const QString &text)
 {
     for (QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() <= 0x9f))
             return false;
     }
     return true;

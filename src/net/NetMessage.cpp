@@ -1,5 +1,7 @@
 #include "net/NetMessage.h"
 
+#include "store/SingleByteText.h"
+
 #include <array>
 
 namespace MessageCodec {
@@ -172,14 +174,16 @@ Cut cutMessage(QByteArray &buffer, int dice, NetMessage &message, QByteArray *sk
     return cut;
 }
 
+// One byte a character, in the code page of our files, so that the letters of
+// Serbian names (č ć đ š ž) cross the wire as they are stored.
 QByteArray encode(const QString &message)
 {
-    return message.toLatin1();
+    return toSingleByte(message);
 }
 
 QString decode(QByteArrayView bytes)
 {
-    return QString::fromLatin1(bytes);
+    return fromSingleByte(bytes.toByteArray());
 }
 
 } // namespace MessageCodec

@@ -140,6 +140,9 @@ void TestMessageCodec::rawIsTheMessageAsSent()
     QCOMPARE(raws, (QList<QByteArray>{"Start3", "thr35126", "wri12c3", "txt\xe9~", "meshi\r"}));
     QCOMPARE(MessageCodec::encode(QStringLiteral("txt\u00e9va~")), QByteArray("txt\xe9va~"));
     QCOMPARE(MessageCodec::decode(QByteArray("\xe9")), QStringLiteral("\u00e9"));
+    // the letters of Serbian names take the bytes our files give them
+    QCOMPARE(MessageCodec::encode(QStringLiteral("txt\u0160i\u0107\u017e~")), QByteArray("txt\x8ai\xe6\x9e~"));
+    QCOMPARE(MessageCodec::decode(QByteArray("\x8ai\xe6\x9e")), QStringLiteral("\u0160i\u0107\u017e"));
 }
 
 void TestMessageCodec::anySplitGivesTheSameMessages_data()
