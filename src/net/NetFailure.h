@@ -9,11 +9,5 @@ struct NetFailure {
     Text id = Text::NetConnectFailed;
     QStringList args;
 
-    QString text(Language language) const
-    {
-        QString t = ::text(id, language);
-        for (const QString &arg : args)
-            t = t.arg(arg);
-        return t;
-    }
+    QString text(Language language) const { return filledText(id, language, args); }
 };

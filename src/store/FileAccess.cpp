@@ -6,17 +6,9 @@
 
 QString FileProblem::message(const QString &path, Language language) const
 {
-    QString result = text(what, language);
-    // One pass over the placeholders, so a '%' in a path or detail stays as it is.
     QStringList args{QDir::toNativeSeparators(path)};
     args += details;
-    switch (args.size()) {
-    case 1: return result.arg(args[0]);
-    case 2: return result.arg(args[0], args[1]);
-    case 3: return result.arg(args[0], args[1], args[2]);
-    case 4: return result.arg(args[0], args[1], args[2], args[3]);
-    default: return result.arg(args[0], args[1], args[2], args[3], args.value(4));
-    }
+    return filledText(what, language, args);
 }
 
 MaybeProblem readWholeFile(const QString &path, qint64 maxBytes, QByteArray &bytes)

@@ -10,6 +10,11 @@
 
 void SavedGameFlow::mnuGameOpen_Click()
 {
+    // The other players' programs would go on with the game on their screens.
+    if (g.isNetworkGame()) {
+        g.ui.message(g.tr(Text::OpenInNetworkGame), QStringLiteral("Zarn"));
+        return;
+    }
     if (!g.store.fileChooser)
         return;
     QPointer<Game> game(&g);
@@ -83,6 +88,10 @@ SavedGame SavedGameFlow::snapshot() const
 
 bool SavedGameFlow::WriteGameFile()
 {
+    // between the old game's sheets and the new ones there is nothing to keep,
+    // and an empty file would take the place of a good one
+    if (g.sheetCount() == 0)
+        return false;
     const QString path = g.store.GameFileName;
     if (MaybeProblem problem = writeWholeFile(path, encodeSavedGame(snapshot()))) {
         g.store.report(path, *problem);

@@ -134,6 +134,9 @@ const QHash<Text, Pair> &table()
         {Text::DuelFileWins,
          {"The duel-score file %1 is damaged: record %2 has %3 wins. It was left as it is.",
           "Datoteka rezultata duela %1 je ostecena: zapis %2 ima %3 pobeda. Ostavljena je kakva jeste."}},
+        {Text::OpenInNetworkGame,
+         {"A saved game cannot be opened during a network game: the other players' programs would not follow it. Start a game on this computer first.",
+          "Snimljena partija ne moze da se ucita tokom mrezne igre: programi ostalih igraca je ne bi pratili. Prvo zapocnite igru na ovom racunaru."}},
         {Text::NoPrinter,
          {"There is no printer. The sheet was saved as\n%1", "Nema stampaca. List je sacuvan kao\n%1"}},
         {Text::PrintTitle, {"Print", "Stampa"}},
@@ -215,4 +218,17 @@ const QString &text(Text id, Language language)
     static const Strings strings = buildStrings();
     const std::size_t index = std::min(std::size_t(id), std::size_t(Text::Count));
     return strings[index][language == Language::English ? 0 : 1];
+}
+
+QString filledText(Text id, Language language, const QStringList &args)
+{
+    const QString &pattern = text(id, language);
+    switch (args.size()) {
+    case 0: return pattern;
+    case 1: return pattern.arg(args[0]);
+    case 2: return pattern.arg(args[0], args[1]);
+    case 3: return pattern.arg(args[0], args[1], args[2]);
+    case 4: return pattern.arg(args[0], args[1], args[2], args[3]);
+    default: return pattern.arg(args[0], args[1], args[2], args[3], args[4]);
+    }
 }

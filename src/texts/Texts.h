@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The two languages of the interface. The menu's English/Serbian check marks
 // decide which one is in force; nothing is remembered between runs.
@@ -32,7 +33,7 @@ enum class Text {
     // files: %1 is always the file's path
     FileCannotOpen, FileCannotWrite, FileTooShort, FileTooLong, ScoreFileLength, DuelFileLength,
     SavedGamePlayers, SavedGameTag, SavedGameColumns, SavedGameDice, SavedGameCell, SavedGameTotal,
-    SavedGameCurrentPlayer, SavedGameCounter, SavedGameNotWrittenBack,
+    SavedGameCurrentPlayer, SavedGameCounter, SavedGameNotWrittenBack, OpenInNetworkGame,
     ScoreFileCell, ScoreFileTotal, DuelFileWins,
     // printing without a printer: %1 is the PDF file's path
     NoPrinter, PrintTitle,
@@ -46,3 +47,7 @@ enum class Text {
 
 // The wording of a text; the reference stays valid for the whole run.
 const QString &text(Text id, Language language);
+
+// The wording with %1, %2 ... filled from `args` in one pass, so that a '%'
+// inside an argument (a path, a host name, the system's reason) stays as it is.
+QString filledText(Text id, Language language, const QStringList &args);

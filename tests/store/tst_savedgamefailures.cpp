@@ -106,6 +106,35 @@ private slots:
         QCOMPARE(f.ui.messages.size(), 2);
     }
 
+    // Opening a file in a network game would change this copy alone; saving
+    // with no sheets (while a new game waits for its players) would write an
+    // empty game over a good file.
+    void openAndSaveRefuseWhatCannotWork()
+    {
+        StoreFixture f(2, 1);
+        f.writeTurn(Threes, 1, {3, 3, 1, 2, 4, 5});
+        f.saveAs(QStringLiteral("g.zrn"));
+        const QByteArray saved = f.bytes(QStringLiteral("g.zrn"));
+
+        RecordingNetLink link(1, true);
+        f.game.Network = &link;
+        f.game.state.NetworkGame = 1;
+        const QStringList before = gameImage(f.game);
+        f.game.store.savedGames.mnuGameOpen_Click();
+        QCOMPARE(f.chooser.asked, 1); // the Save As above only
+        QCOMPARE(f.ui.messages.size(), 1);
+        QVERIFY(f.ui.messages[0].contains(QStringLiteral("network game")));
+        QCOMPARE(gameImage(f.game), before);
+        f.game.state.NetworkGame = 0;
+        f.game.Network = nullptr;
+
+        const int counter = f.game.state.SaveLoadCount;
+        f.game.newGame.UnloadSheets();
+        f.game.store.savedGames.mnuGameSave_Click();
+        QCOMPARE(f.bytes(QStringLiteral("g.zrn")), saved);
+        QCOMPARE(f.game.state.SaveLoadCount, counter);
+    }
+
     void openStopsWhenTheCounterCannotBeWrittenBack()
     {
         StoreFixture f(1, 1);

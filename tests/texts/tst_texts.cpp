@@ -23,6 +23,14 @@ private slots:
         }
     }
 
+    void argumentsAreFilledInOnePass()
+    {
+        // a '%' inside a host name or the system's reason is not a placeholder
+        QCOMPARE(filledText(Text::NetConnectFailed, Language::English, {"a%2b", "1001", "100% gone"}),
+                 QStringLiteral("The connection to a%2b, port 1001, failed: 100% gone."));
+        QCOMPARE(filledText(Text::NetServerLost, Language::Serbian, {}), text(Text::NetServerLost, Language::Serbian));
+    }
+
     void unknownNamesAreEmpty()
     {
         QCOMPARE(text(Text::Count, Language::English), QString());
