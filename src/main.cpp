@@ -29,5 +29,7 @@ int main(int argc, char *argv[])
 
     window.show();
     window.start(QDir::currentPath());
-    return app.exec();
+    const int status = app.exec();
+    ui.setMessageSink({}); // the window goes before the Ui: nothing may reach it any more
+    return status;
 }

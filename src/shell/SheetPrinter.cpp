@@ -28,7 +28,8 @@ void SheetPrinter::renderOnWhite(SheetView &view, QPaintDevice &device)
 
     QPainter painter(&device);
     painter.fillRect(QRect(0, 0, device.width(), device.height()), Qt::white);
-    // the sheet takes most of the page width, as large as it stands on screen times the page's scale
+    // the sheet fills 80% of the page in its limiting direction, with a margin
+    // of a tenth of the page width on the left and at the top
     const qreal factor = qMin(device.width() * 0.8 / view.width(), device.height() * 0.8 / view.height());
     painter.translate(device.width() * 0.1, device.width() * 0.1);
     painter.scale(factor, factor);

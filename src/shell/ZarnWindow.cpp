@@ -532,6 +532,15 @@ void ZarnWindow::flushMessages()
 
 void ZarnWindow::showHelp(int context)
 {
+    // A dialog waiting for its answer blocks every window shown before it:
+    // help asked for from such a dialog opens modal itself, above it, so that
+    // it can be read and closed.
+    QWidget *waiting = QApplication::activeModalWidget();
+    const Qt::WindowModality modality = waiting && waiting != m_help ? Qt::ApplicationModal : Qt::NonModal;
+    if (m_help->windowModality() != modality) {
+        m_help->hide(); // modality takes effect when a window is shown
+        m_help->setWindowModality(modality);
+    }
     // no help file, no viewer: the request ends quietly
     if (context <= 0)
         m_help->showContents();

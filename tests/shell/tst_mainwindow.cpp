@@ -34,6 +34,7 @@ private slots:
     void windowMenuListsTheChildren();
     void helpWithoutFileStaysQuiet();
     void helpOpensAtTopic();
+    void helpFromAWaitingDialogCanBeUsed();
     void helpFileHasEveryTopic_data();
     void helpFileHasEveryTopic();
     void aboutWindowComesBackFramed();
@@ -312,6 +313,28 @@ void TestMainWindow::helpOpensAtTopic()
     f.window.action(MainMenu::mnuHelpContents)->trigger();
     QVERIFY(f.window.helpWindow()->browser()->source().fragment().isEmpty());
     QVERIFY(f.window.helpWindow()->browser()->toPlainText().contains(QStringLiteral("Contents")));
+}
+
+void TestMainWindow::helpFromAWaitingDialogCanBeUsed()
+{
+    ShellFixture f;
+    f.window.helpWindow()->setHelpFile(QFINDTESTDATA("../../help/Zarn.hlp"));
+    f.window.action(MainMenu::mnuOptions)->trigger();
+    OptionsDialogView *options = f.window.optionsDialog();
+    QVERIFY(options->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), options);
+    QTest::keyClick(options, Qt::Key_F1);
+    QVERIFY(f.window.helpWindow()->isVisible());
+    // the newest modal window is the one that takes input
+    QCOMPARE(QApplication::activeModalWidget(), f.window.helpWindow());
+    f.window.helpWindow()->close();
+    QCOMPARE(QApplication::activeModalWidget(), options);
+
+    // with no dialog waiting, help is an ordinary window again
+    QTest::mouseClick(options->findChild<QPushButton *>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+    f.window.showHelp(18);
+    QCOMPARE(f.window.helpWindow()->windowModality(), Qt::NonModal);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestMainWindow::helpFileHasEveryTopic_data()

@@ -89,7 +89,6 @@ void NetWindows::refresh()
         if (active && active != m_talkWindow)
             m_mdi->setActiveSubWindow(active);
     } else if (!wanted && m_talkWindow->isVisible()) {
-        m_talkWindow->setAttribute(Qt::WA_ShowWithoutActivating);
-    m_talkWindow->hide();
+        m_talkWindow->hide();
     }
 }
