@@ -248,15 +248,33 @@ private slots:
             // every round starts from the first file: a best-score list that
             // has filled up with the same entries would otherwise stop changing
             u.f.writeBytes(u.name, original);
+            // The child tells of every finished update through a pipe; the kill
+            // comes after a chosen number of them (none in some rounds) and a
+            // random moment more, so it lands before, between and inside the
+            // writes however fast or slow the disk is.
+            int done[2];
+            QVERIFY(pipe(done) == 0);
             const pid_t pid = fork();
             if (pid == 0) {
                 prctl(PR_SET_DUMPABLE, 0);
-                for (;;)
+                close(done[0]);
+                for (;;) {
                     u.run();
+                    const char one = 1;
+                    if (write(done[1], &one, 1) != 1)
+                        _exit(1);
+                }
             }
+            close(done[1]);
             QVERIFY(pid > 0);
-            QThread::usleep(random.bounded(500, 40000));
+            const int updates = round % 4; // 0..3 finished updates before the kill
+            for (int n = 0; n < updates; ++n) {
+                char one = 0;
+                QCOMPARE(read(done[0], &one, 1), ssize_t(1));
+            }
+            QThread::usleep(random.bounded(0, 3000));
             kill(pid, SIGKILL);
+            close(done[0]);
             int status = 0;
             waitpid(pid, &status, 0);
             QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
@@ -265,7 +283,7 @@ private slots:
                                                    .arg(round).arg(now.size())));
             seen << now;
         }
-        // the kills did fall while the file was being rewritten, not only before
+        // the kills fell after finished updates too, not only before the first
         QVERIFY(seen.size() > 1);
     }
 
