@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "rules/RowScoring.h"
 
 #include "AutoPlayer.h"
 #include "shell/ScoreWindows.h"
@@ -116,8 +117,19 @@ void TestPlaying::keyboardTakesTheSheetAfterTheLastThrow()
     QTest::keyClick(f.sheet(), Qt::Key_Up);
     QTest::keyClick(f.sheet(), Qt::Key_Down);
     QCOMPARE(grid.Row, row);
+    QCOMPARE(grid.Col, col);
+    // to the first cell of the Down column, the one cell it takes first
+    for (int i = 0; i < MaxColumns; ++i)
+        QTest::keyClick(f.sheet(), Qt::Key_Left);
+    for (int i = 0; i < SheetRows; ++i)
+        QTest::keyClick(f.sheet(), Qt::Key_Up);
+    QCOMPARE(grid.Row, int(Ones));
+    QCOMPARE(grid.Col, 0);
+    // what the dice on the table score in Ones (the scoring itself is tested in the core)
+    const int expected = scoreRow(countFaces(f.game.state.DiceValues, f.game.state.NoD), Ones);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(!grid.at(row, col).isEmpty() || f.ui.beeps == 1);
+    QCOMPARE(grid.at(Ones, 0), QString::number(expected));
+    QCOMPARE(f.ui.beeps, 0);
 }
 
 void TestPlaying::undoButtonTakesTheWriteBack()
