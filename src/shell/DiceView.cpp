@@ -2,6 +2,7 @@
 
 #include "rules/Game.h"
 #include "shell/Pictures.h"
+#include "shell/Twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -60,7 +61,7 @@ int DiceView::designWidth() const
 
 QSize DiceView::sizeHint() const
 {
-    return QSize(designWidth() / 15, DesignHeight / 15);
+    return QSize(toPixels(designWidth()), toPixels(DesignHeight));
 }
 
 void DiceView::refresh()

@@ -1,6 +1,7 @@
 #include "shell/NamesDialogView.h"
 
 #include "rules/Game.h"
+#include "shell/Twips.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,7 +48,7 @@ void NamesDialogView::refresh()
     if (m_name->text() != d.txtName)
         m_name->setText(d.txtName);
     setEnabled(d.enabled);
-    move(m_home + QPoint(d.offsetLeft / 15, 0));
+    move(m_home + QPoint(toPixels(d.offsetLeft), 0));
     if (d.visible && d.NameIndex != m_shownIndex) {
         // a new name is asked: the old one is offered, ready to be typed over
         m_shownIndex = d.NameIndex;

@@ -1,6 +1,7 @@
 #include "shell/ScoreWindows.h"
 
 #include "rules/Game.h"
+#include "shell/Twips.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -14,10 +15,6 @@
 
 namespace {
 
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 // Replaces the lines of a list only when they changed, so the selection stays.
 void setLines(QListWidget *list, const QStringList &lines, int lineHeight = 0)
@@ -84,8 +81,8 @@ BestScoresView::BestScoresView(Game &game, QWidget *parent)
 
 void BestScoresView::layoutControls()
 {
-    m_header->setGeometry(twips(240, 135, 4000, 255));
-    m_list->setGeometry(twips(120, 480, 3945, 2040));
+    m_header->setGeometry(toPixels(240, 135, 4000, 255));
+    m_list->setGeometry(toPixels(120, 480, 3945, 2040));
     // the largest type with which all ten lines show at once
     const int available = m_list->height() - 2 * m_list->frameWidth();
     m_lineHeight = available / 10;
@@ -96,9 +93,9 @@ void BestScoresView::layoutControls()
     m_list->setFont(listFont(pixels));
     for (int i = 0; i < m_list->count(); ++i)
         m_list->item(i)->setSizeHint(QSize(0, m_lineHeight));
-    m_close->setGeometry(twips(270, 2760, 1095, 375));
-    m_show->setGeometry(twips(1620, 2760, 1095, 375));
-    m_reset->setGeometry(twips(2970, 2760, 1005, 375));
+    m_close->setGeometry(toPixels(270, 2760, 1095, 375));
+    m_show->setGeometry(toPixels(1620, 2760, 1095, 375));
+    m_reset->setGeometry(toPixels(2970, 2760, 1005, 375));
 }
 
 void BestScoresView::resizeEvent(QResizeEvent *event)
@@ -111,7 +108,7 @@ void BestScoresView::paintEvent(QPaintEvent *)
 {
     // Shape1: a darker plate behind the list, lower and further right
     QPainter painter(this);
-    painter.fillRect(twips(240, 720, 3975, 1935), QColor(110, 110, 120));
+    painter.fillRect(toPixels(240, 720, 3975, 1935), QColor(110, 110, 120));
 }
 
 void BestScoresView::refresh()

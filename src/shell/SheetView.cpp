@@ -4,6 +4,7 @@
 #include "rules/Game.h"
 #include "shell/Pictures.h"
 #include "shell/SheetLook.h"
+#include "shell/Twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -94,13 +95,13 @@ QSize SheetView::sizeHint() const
 {
     const int columns = m_sheet ? m_sheet->columns() : 4;
     const auto kind = m_sheet ? m_sheet->kind() : SheetWindow::Kind::Form1;
-    return QSize(designWidth(kind, columns, m_game.state.PercentShown == 1) / 15, DesignHeight / 15);
+    return QSize(toPixels(designWidth(kind, columns, m_game.state.PercentShown == 1)), toPixels(DesignHeight));
 }
 
 qreal SheetView::scale() const
 {
     if (!m_sheet)
-        return 1.0 / 15;
+        return 1.0 / TwipsPerPixel;
     const int w = designWidth(m_sheet->kind(), m_sheet->columns(), m_game.state.PercentShown == 1);
     return qMax(0.02, qMin(width() / qreal(w), height() / qreal(DesignHeight)));
 }
@@ -308,11 +309,11 @@ void SheetView::paintPercentages(QPainter &painter)
         painter.fillRect(possible, m_percentBack);
         painter.setFont(scaledFont(150, true));
         painter.setPen(sumInk());
-        painter.drawText(achieved.adjusted(4 * scale() * 15, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(achieved.adjusted(4 * scale() * TwipsPerPixel, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          m_sheet->lblPercent[k]);
         painter.setFont(scaledFont(140));
         painter.setPen(QColor(96, 96, 96));
-        painter.drawText(possible.adjusted(4 * scale() * 15, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        painter.drawText(possible.adjusted(4 * scale() * TwipsPerPixel, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          m_sheet->lblPossPercent[k]);
     }
 }

@@ -8,9 +8,10 @@
 #include "shell/NamesDialogView.h"
 #include "shell/OptionsDialogView.h"
 #include "shell/Pictures.h"
-#include "shell/SheetPrinter.h"
 #include "shell/ScoreWindows.h"
+#include "shell/SheetPrinter.h"
 #include "shell/SheetView.h"
+#include "shell/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 // Room for the sheets and the dice window below them in a one-player game.
 constexpr int SingleWindowHeightTwips = 8100;
 
@@ -75,11 +75,6 @@ void ZarnWindow::start(const QString &startupDir)
 {
     m_game.store.attach(startupDir);
     m_game.newGame.startProgram();
-}
-
-QRect ZarnWindow::twipsToPixels(int left, int top, int width, int height)
-{
-    return QRect(left / TwipsPerPixel, top / TwipsPerPixel, width / TwipsPerPixel, height / TwipsPerPixel);
 }
 
 // --- menus
@@ -271,7 +266,7 @@ void ZarnWindow::syncSheets(bool &newGame)
         child.view->setModel(model, i + 1);
         child.window->setWindowTitle(model->caption);
         const Geometry &g = model->geometry;
-        const QRect wanted = twipsToPixels(g.left, g.top, g.width, g.height);
+        const QRect wanted = toPixels(g);
         if (newGame || wanted != child.applied) {
             // a window the player moved stays where he put it; only its width follows
             if (!newGame && !child.applied.isNull())
@@ -303,8 +298,7 @@ void ZarnWindow::syncDiceWindow(bool newGame)
     }
     diceView()->refresh();
     m_diceWindow->setWindowTitle(model.caption);
-    const QRect wanted = twipsToPixels(model.geometry.left, model.geometry.top, model.geometry.width,
-                                       model.geometry.height);
+    const QRect wanted = toPixels(model.geometry);
     if (created || newGame || wanted != m_diceApplied) {
         m_diceWindow->setGeometry(wanted);
         m_diceApplied = wanted;
@@ -353,21 +347,20 @@ void ZarnWindow::syncScoreWindows()
         view->setModel(entry, 0);
         m_scoreSheetWindow = addChild(view, false);
         const Geometry &g = entry->geometry;
-        m_scoreSheetWindow->setGeometry(twipsToPixels(g.left, g.top, g.width, g.height));
+        m_scoreSheetWindow->setGeometry(toPixels(g));
         m_scoreSheetModel = entry;
     }
     if (SheetView *view = scoreSheetView()) {
         view->refresh();
         m_scoreSheetWindow->setWindowTitle(entry->caption);
-        m_scoreSheetWindow->resize(entry->geometry.width / TwipsPerPixel, m_scoreSheetWindow->height());
+        m_scoreSheetWindow->resize(toPixels(entry->geometry.width), m_scoreSheetWindow->height());
     }
 
     if (scores.loaded && scores.visible) {
         if (!m_scoresWindow) {
             auto *view = new BestScoresView(m_game);
             m_scoresWindow = addChild(view, true);
-            m_scoresWindow->setGeometry(twipsToPixels(scores.geometry.left, scores.geometry.top,
-                                                      scores.geometry.width, scores.geometry.height));
+            m_scoresWindow->setGeometry(toPixels(scores.geometry));
         }
         bestScoresView()->refresh();
         m_scoresWindow->setWindowTitle(scores.caption);
@@ -386,8 +379,7 @@ void ZarnWindow::syncScoreWindows()
             auto *view = new DuelScoresView(m_game);
             connect(view, &DuelScoresView::helpRequested, this, &ZarnWindow::showHelp);
             m_duelWindow = addChild(view, true);
-            m_duelWindow->setGeometry(twipsToPixels(duel.geometry.left, duel.geometry.top, duel.geometry.width,
-                                                    duel.geometry.height));
+            m_duelWindow->setGeometry(toPixels(duel.geometry));
             m_mdi->setActiveSubWindow(m_duelWindow);
         }
         duelView()->refresh();
@@ -408,7 +400,7 @@ void ZarnWindow::arrangeMainWindow(bool newGame)
     } else if (w.width != m_appliedWidth) {
         if (isMaximized())
             showNormal();
-        resize(w.width / TwipsPerPixel, SingleWindowHeightTwips / TwipsPerPixel + menuBar()->sizeHint().height());
+        resize(toPixels(w.width), toPixels(SingleWindowHeightTwips) + menuBar()->sizeHint().height());
         m_appliedWidth = w.width;
     }
     m_wasMaximized = w.maximized;

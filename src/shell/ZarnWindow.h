@@ -77,7 +77,6 @@ private:
     void flushMessages();
 
     QMdiSubWindow *addChild(QWidget *widget, bool closable);
-    static QRect twipsToPixels(int left, int top, int width, int height);
 
     Game &m_game;
     MainMenu m_menu;

@@ -5,13 +5,13 @@
 #include "shell/net/NetLogView.h"
 #include "shell/net/TalkView.h"
 #include "shell/net/WaitView.h"
+#include "shell/Twips.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
 
 void showOver(QWidget *dialog, QWidget *owner)
 {
@@ -79,8 +79,7 @@ void NetWindows::refresh()
     if (wanted && !m_talkWindow->isVisible()) {
         if (!m_talkPlaced) {
             const Geometry &g = m_net.frmTalk.geometry;
-            m_talkWindow->setGeometry(QRect(g.left / TwipsPerPixel, g.top / TwipsPerPixel, g.width / TwipsPerPixel,
-                                            g.height / TwipsPerPixel));
+            m_talkWindow->setGeometry(toPixels(g));
             m_talkPlaced = true;
         }
         // the chat shows beside the game without taking the keyboard from it
