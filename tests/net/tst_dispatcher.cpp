@@ -105,6 +105,23 @@ QString probe(Position &p, const QString &what)
     return QStringLiteral("unknown probe");
 }
 
+// A client (player 2) of a network game that has not started yet: no sheets,
+// the dispatcher fed directly.
+struct WaitingClient {
+    FakeUi ui;
+    ScriptedDiceSource diceSource;
+    Game game{ui, diceSource};
+    RecordingNetLink link{2, false};
+    TalkWindow talk{game};
+    MessageDispatcher dispatcher{game, talk};
+
+    WaitingClient()
+    {
+        game.state.NetworkGame = 1;
+        game.Network = &link;
+    }
+};
+
 } // namespace
 
 class TestDispatcher : public QObject {
@@ -282,15 +299,11 @@ void TestDispatcher::writeUndoBelongsToTheWriter()
 void TestDispatcher::namesFollowTheOneBeingNamed()
 {
     // A client (player 2) of a two-player game, with the names dialog open.
-    FakeUi ui;
-    ScriptedDiceSource diceSource;
-    Game game(ui, diceSource);
-    RecordingNetLink link(2, false);
-    TalkWindow talk(game);
-    MessageDispatcher dispatcher(game, talk);
+    WaitingClient c;
+    Game &game = c.game;
+    RecordingNetLink &link = c.link;
+    MessageDispatcher &dispatcher = c.dispatcher;
     game.state.PlayerCount = 2;
-    game.state.NetworkGame = 1;
-    game.Network = &link;
     game.newGame.continueNewGame();
     QVERIFY(game.frmNames.visible);
     QVERIFY(!game.frmNames.enabled); // player 1 is being named elsewhere
@@ -323,16 +336,11 @@ void TestDispatcher::namesFollowTheOneBeingNamed()
 
 void TestDispatcher::variantArrivesWhole()
 {
-    FakeUi ui;
-    ScriptedDiceSource diceSource;
-    Game game(ui, diceSource);
-    RecordingNetLink link(2, false);
-    TalkWindow talk(game);
-    MessageDispatcher dispatcher(game, talk);
-    game.state.NetworkGame = 1;
+    WaitingClient c;
+    Game &game = c.game;
+    MessageDispatcher &dispatcher = c.dispatcher;
     game.state.NoC = 4;
     game.state.NoD = 6;
-    game.Network = &link;
     int arrivals = 0;
     dispatcher.expectVariant([&] { ++arrivals; });
 
