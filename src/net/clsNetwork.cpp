@@ -281,7 +281,11 @@ void clsNetwork::takeStart(QByteArray &data)
                 qCDebug(lcNet) << "dropped before Start:" << message.raw;
                 break;
             }
-            if (message.value < 2 || message.value > m_players) {
+            if (message.value < 2) { // the server's own number, or none: no seat for this copy
+                qCDebug(lcNet) << "dropped before Start:" << message.raw;
+                break;
+            }
+            if (message.value > m_players) {
                 fail(Text::NetTooManyPlayers,
                      {QString::number(m_players), QString::number(qMax(message.value, m_players + 1))});
                 return;

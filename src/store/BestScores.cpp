@@ -43,6 +43,7 @@ void BestScores::UpdateBestScores()
     }
 
     const QString date = scoreDateText(g.store.clock().date());
+    QList<int> entered; // the players whose totals entered the list
     for (int p = 1; p <= std::min(s.PlayerCount, g.sheetCount()); ++p) {
         SheetWindow &sheet = g.sheet(p);
         const int total = cellValue(sheet.lblResult2);
@@ -63,13 +64,19 @@ void BestScores::UpdateBestScores()
         list.ScoreNames[i] = g.PlayerNames[p];
         list.ScoreTotals[i] = total;
         list.ScoreDates[i] = date;
-        sheet.lblDate = date;
-        sheet.lblDateVisible = true;
+        entered << p;
     }
     g.store.list = list;
 
-    if (MaybeProblem problem = writeWholeFile(path, encodeScoreList(list)))
+    if (MaybeProblem problem = writeWholeFile(path, encodeScoreList(list))) {
         g.store.report(path, *problem);
+    } else {
+        // a sheet shows the date of its entry only once the entry is kept
+        for (int p : std::as_const(entered)) {
+            g.sheet(p).lblDate = date;
+            g.sheet(p).lblDateVisible = true;
+        }
+    }
 
     g.store.frmSco.Form_Unload();
     g.store.frmSco.Form_Load();

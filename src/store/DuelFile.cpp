@@ -80,6 +80,7 @@ int FindDuelRecord(const QList<DuelRecord> &records, const QByteArray (&names)[M
         if (matched == MaxPlayers)
             return int(rec + 1);
     }
+    std::fill(std::begin(DuelOrder), std::end(DuelOrder), 0); // no partial match of the last record
     return -1;
 }
 

@@ -47,6 +47,7 @@ private slots:
     void unusableAddress_data();
     void unusableAddress();
     void serverGameHasMorePlayers();
+    void seatOfTheServerIsNoSeat();
     void cancelledSettingsPlayHere();
     void cancelledWaitPlaysHereAndTurnsCallersAway();
     void lateCallerIsTurnedAway();
@@ -308,6 +309,26 @@ void TestNetGame::serverGameHasMorePlayers()
              text(Text::NetTooManyPlayers, Language::English).arg(2).arg(3));
     QCOMPARE(client.game.sheetCount(), 0); // nothing was built from the server's variant
     QVERIFY(waitUntil([&] { return socket->state() != QAbstractSocket::ConnectedState; }));
+}
+
+void TestNetGame::seatOfTheServerIsNoSeat()
+{
+    // "Start1" would make this copy the server's player: it is passed over,
+    // and the real seat that follows is taken.
+    QTcpServer fake;
+    QVERIFY(fake.listen(QHostAddress::LocalHost, 0));
+    NetCopy client(3, 1);
+    client.startClient(loopback(fake.serverPort()));
+    QVERIFY(waitUntil([&] { return fake.hasPendingConnections(); }));
+    QTcpSocket *socket = fake.nextPendingConnection();
+    socket->write("Start1Start0");
+    socket->flush();
+    QTest::qWait(100);
+    QVERIFY(!client.net.frmWait.failed);
+    socket->write("Start3NoC4NoD6");
+    QVERIFY(waitUntil([&] { return client.game.sheetCount() == 3; }));
+    QVERIFY(!client.net.frmWait.failed);
+    QVERIFY(client.game.isLocalPlayer(3));
 }
 
 void TestNetGame::cancelledSettingsPlayHere()

@@ -218,6 +218,20 @@ private slots:
         QVERIFY2(message.contains(problem), qPrintable(message));
     }
 
+    // A list that cannot be written back keeps what it held, says so, and the
+    // sheets do not show the date of an entry that was not kept.
+    void unwritableListShowsNoEntryDate()
+    {
+        StoreFixture f(1, 1);
+        f.sheet(1).lblResult2 = QStringLiteral("700");
+        f.game.store.attach(f.path(QStringLiteral("no/such/folder")));
+        f.game.store.UpdateBestScores();
+        QCOMPARE(f.ui.messages.size(), 1);
+        QVERIFY2(f.ui.messages.first().contains(QStringLiteral("zscore2.sco")), qPrintable(f.ui.messages.first()));
+        QVERIFY(!f.sheet(1).lblDateVisible);
+        QCOMPARE(f.sheet(1).lblDate, QString());
+    }
+
     void finishedGameIsRecorded()
     {
         // the whole road: the last write ends the game, the lists and the duel tally follow
