@@ -98,11 +98,10 @@ void Percentages::reset(int player)
     if (m_separator.size() > MaxSeparator)
         m_separator = QStringLiteral(".");
     const int noc = g.state.NoC;
-    const int maxima[Sections] = {noc * 135, noc * 125, noc * 282, noc * 542};
     for (int k = 0; k < Sections; ++k) {
         AchievedSum[player][k] = 0;
         AchievedMax[player][k] = 0;
-        PossibleSum[player][k] = maxima[k];
+        PossibleSum[player][k] = noc * ColumnSectionMaxima[k];
     }
     m_backup.kept.reset(); // nothing of this game can be undone yet
 }

@@ -95,9 +95,8 @@ void NewGameFlow::continueNewGame()
         createSheet(p);
         g.percent.reset(p);
     }
-    const int maxima[4] = {135, 125, 282, 542};
     for (int k = 0; k < 4; ++k)
-        s.SectionMaxima[k] = s.NoC * maxima[k];
+        s.SectionMaxima[k] = s.NoC * ColumnSectionMaxima[k];
     g.menu.optionsDuelEnabled = s.PlayerCount >= 2;
     SizeSheets();
 

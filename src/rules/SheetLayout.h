@@ -34,6 +34,10 @@ constexpr ColumnKind columnKind(int noc, int col)
     }
 }
 
+// The most one column can add to each section of the percentages: the upper
+// sum with its bonus, the difference, the four combinations, and all together.
+constexpr int ColumnSectionMaxima[4] = {135, 125, 282, 542};
+
 constexpr int announceColumn(int noc) { return noc == 4 ? 3 : 4; }
 
 constexpr bool isNumberRow(int row) { return row >= Ones && row <= Sixes; }

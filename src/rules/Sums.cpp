@@ -56,8 +56,8 @@ void SumKeeper::UpdateUpperSum()
         addToResult(Bonus);
     }
     setNumber(grid.at(UpperSum, col), sum);
-    g.percent.AddAchieved(0, sum, 135);
-    g.percent.AddAchieved(3, sum, 135);
+    g.percent.AddAchieved(0, sum, ColumnSectionMaxima[0]);
+    g.percent.AddAchieved(3, sum, ColumnSectionMaxima[0]);
     grid.Col = col;
     UpdateColumnTotal();
 }
@@ -95,8 +95,8 @@ void SumKeeper::UpdateDifference(int writtenRow)
         s.AddedValue += difference; // it already holds what the upper sum added
     else
         s.AddedValue = difference;
-    g.percent.AddAchieved(1, difference, 125);
-    g.percent.AddAchieved(3, difference, 125);
+    g.percent.AddAchieved(1, difference, ColumnSectionMaxima[1]);
+    g.percent.AddAchieved(3, difference, ColumnSectionMaxima[1]);
     grid.Col = col;
     UpdateColumnTotal();
 }

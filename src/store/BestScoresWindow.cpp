@@ -132,10 +132,8 @@ void BestScoresWindow::ShowScoreSheet()
         for (int section = 0; section < 4; ++section)
             ScoreSheet->lblPercent[section] = QString::number(cellValue(ScoreSheet->lblPercent[section])
                                                               + cellValue(grid.at(SumGridRows[section], c)));
-    FormatPercentLabel(0, 135, columns);
-    FormatPercentLabel(1, 125, columns);
-    FormatPercentLabel(2, 282, columns);
-    FormatPercentLabel(3, 542, columns);
+    for (int section = 0; section < 4; ++section)
+        FormatPercentLabel(section, ColumnSectionMaxima[section], columns);
     for (int c = 0; c < columns; ++c)
         for (int section = 0; section < 4; ++section)
             ScoreSheet->griSum[section][c] = grid.at(SumGridRows[section], c);

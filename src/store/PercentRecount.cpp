@@ -19,8 +19,8 @@ void RebuildAchievedPercentages(Game &game)
             counted[section] = true;
         };
         for (int c = 0; c < noc; ++c) {
-            count(0, UpperSum, c, 135);
-            count(1, Difference, c, 125);
+            count(0, UpperSum, c, ColumnSectionMaxima[0]);
+            count(1, Difference, c, ColumnSectionMaxima[1]);
             for (int r = Straight; r <= ZarnRow; ++r)
                 count(2, r, c, combinationMaximum(r));
         }

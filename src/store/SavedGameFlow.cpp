@@ -151,9 +151,8 @@ void SavedGameFlow::apply(const SavedGame &saved)
     s.CurrentPlayer = saved.CurrentPlayer;
     s.SaveLoadCount = saved.SaveLoadCount;
 
-    const int maxima[4] = {135, 125, 282, 542};
     for (int k = 0; k < 4; ++k)
-        s.SectionMaxima[k] = s.NoC * maxima[k];
+        s.SectionMaxima[k] = s.NoC * ColumnSectionMaxima[k];
     for (int p = 1; p <= s.PlayerCount; ++p)
         g.percent.reset(p);
     g.menu.optionsDuelEnabled = s.PlayerCount >= 2;
