@@ -406,7 +406,7 @@ void ZarnWindow::arrangeMainWindow(bool newGame)
     m_wasMaximized = w.maximized;
 }
 
-void ZarnWindow::syncDialogs(bool &newGame)
+void ZarnWindow::syncDialogs()
 {
     const bool optionsWanted = m_game.frmOptions.visible;
     if (optionsWanted) {
@@ -422,9 +422,7 @@ void ZarnWindow::syncDialogs(bool &newGame)
     }
 
     const bool namesWanted = m_game.frmNames.visible;
-    if (namesWanted && !m_namesWereVisible)
-        newGame = true;
-    m_namesWereVisible = namesWanted;
+    m_namesWereVisible = namesWanted; // refresh() looks at it for the start of a new game
     if (namesWanted) {
         if (!m_names->isVisible()) {
             const QPoint origin = m_mdi->mapToGlobal(QPoint(0, 0));
@@ -491,7 +489,7 @@ void ZarnWindow::refresh()
     syncDiceWindow(newGame);
     syncScoreWindows();
     arrangeMainWindow(newGame);
-    syncDialogs(newGame);
+    syncDialogs();
     refreshMenus();
     applyFocus();
 }

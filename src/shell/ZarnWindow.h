@@ -70,7 +70,7 @@ private:
 
     void syncSheets(bool &newGame);
     void syncDiceWindow(bool newGame);
-    void syncDialogs(bool &newGame);
+    void syncDialogs();
     void arrangeMainWindow(bool newGame);
     void syncScoreWindows();
     void applyFocus();
