@@ -13,6 +13,7 @@ void NewGameFlow::startProgram()
 
 void NewGameFlow::UnloadSheets()
 {
+    ++m_generation;
     g.Sheets.clear();
 }
 

@@ -21,6 +21,9 @@ public:
     void finishNewGame();
 
     void UnloadSheets();
+    // Counts the games thrown away (UnloadSheets), so that an answer given in
+    // a box that stayed open meanwhile can tell it concerns another game.
+    int generation() const { return m_generation; }
     void SizeSheets();
     void ArrangeMainWindow();
     void SetGameKind();
@@ -33,4 +36,5 @@ public:
 
 private:
     Game &g;
+    int m_generation = 0;
 };

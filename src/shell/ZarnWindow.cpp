@@ -180,8 +180,13 @@ void ZarnWindow::giveUp()
     box->setObjectName(QStringLiteral("GiveUpBox"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
-    connect(box, &QMessageBox::finished, this, [this, box](int) {
-        m_menu.GiveUp(box->clickedButton() == box->button(QMessageBox::Ok));
+    // Network play goes on while the question waits: an answer about a game
+    // that has ended or been replaced meanwhile is no answer.
+    const int generation = m_game.newGame.generation();
+    const bool wasOver = m_game.state.GameOver == 1;
+    connect(box, &QMessageBox::finished, this, [this, box, generation, wasOver](int) {
+        const bool sameGame = m_game.newGame.generation() == generation && (wasOver || m_game.state.GameOver == 0);
+        m_menu.GiveUp(sameGame && box->clickedButton() == box->button(QMessageBox::Ok));
     });
     box->open();
 }

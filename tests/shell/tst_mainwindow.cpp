@@ -31,6 +31,7 @@ private slots:
     void optionsCancelKeepsTheGame();
     void giveUp_data();
     void giveUp();
+    void giveUpAnswerForAnEndedGameIsIgnored();
     void windowMenuListsTheChildren();
     void helpWithoutFileStaysQuiet();
     void helpOpensAtTopic();
@@ -273,6 +274,19 @@ void TestMainWindow::giveUp()
     QCOMPARE(f.window.namesDialog()->isVisible(), confirm);
     // a new game has no dice window until the names are in
     QCOMPARE(f.window.diceView() == nullptr, confirm);
+}
+
+void TestMainWindow::giveUpAnswerForAnEndedGameIsIgnored()
+{
+    ShellFixture f;
+    f.throwDice({1, 2, 3, 4, 5, 6});
+    f.window.action(MainMenu::mnuGive)->trigger();
+    QMessageBox *box = openMessageBox(&f.window, QStringLiteral("GiveUpBox"));
+    QVERIFY(box);
+    // meanwhile (a network peer's move, say) the game ends
+    f.game.state.GameOver = 1;
+    box->button(QMessageBox::Ok)->click();
+    QVERIFY(!f.window.namesDialog()->isVisible()); // no new game from a stale answer
 }
 
 void TestMainWindow::windowMenuListsTheChildren()
