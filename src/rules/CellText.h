@@ -7,7 +7,7 @@ inline const QString CrossedText = QStringLiteral("///");
 inline const QString AnnouncedText = QStringLiteral("A!");
 
 // The numeric reading of a cell or label: leading blanks skipped, an optional
-// minus sign and the leading digits taken; "" , "///" and "A!" read as 0.
+// sign and the leading digits taken; "" , "///" and "A!" read as 0.
 int cellValue(const QString &text);
 
 // Puts a number into a cell, sum or total as they show it. Small numbers, which
