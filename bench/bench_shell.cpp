@@ -27,8 +27,11 @@
 #include <QRandomGenerator>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
+
+#include <cstring>
 
 namespace {
 
@@ -58,6 +61,36 @@ void settle(int ms)
     }
 }
 
+// Latency samples are written to a scratch file, not kept in memory: the
+// resident size of this process is what the benchmark watches from game to
+// game, and thousands of samples a game would grow it by themselves.
+class SampleLog {
+public:
+    SampleLog() { m_file.open(); }
+
+    SampleLog &operator<<(double ms)
+    {
+        m_file.write(reinterpret_cast<const char *>(&ms), sizeof ms);
+        return *this;
+    }
+
+    // Every sample so far, read back once the measuring is over.
+    QList<double> values()
+    {
+        m_file.flush();
+        const qint64 end = m_file.pos();
+        m_file.seek(0);
+        const QByteArray bytes = m_file.readAll();
+        m_file.seek(end);
+        QList<double> samples(bytes.size() / qsizetype(sizeof(double)));
+        std::memcpy(samples.data(), bytes.constData(), size_t(samples.size()) * sizeof(double));
+        return samples;
+    }
+
+private:
+    QTemporaryFile m_file;
+};
+
 // Plays through the widgets and times every input until the repaint it caused is done.
 class WidgetPlayer {
 public:
@@ -66,7 +99,7 @@ public:
     {
     }
 
-    QList<double> throwMs, dieMs, cellMs;
+    SampleLog throwMs, dieMs, cellMs;
 
     bool playToEnd()
     {
@@ -240,8 +273,8 @@ int main(int argc, char **argv)
                 Bench::mib(peakAfter.first()), Bench::mib(peakAfter.first()) / minimalPeak);
     std::printf("growth from game 1 to game %d: peak RSS %+ld kB, resident %+ld kB (target: none)\n", games,
                 peakAfter.last() - peakAfter.first(), residentAfter.last() - residentAfter.first());
-    printLatency("Throw! to repainted:", player.throwMs);
-    printLatency("click on a die to repainted:", player.dieMs);
-    printLatency("click on a cell to repainted:", player.cellMs);
+    printLatency("Throw! to repainted:", player.throwMs.values());
+    printLatency("click on a die to repainted:", player.dieMs.values());
+    printLatency("click on a cell to repainted:", player.cellMs.values());
     return 0;
 }
