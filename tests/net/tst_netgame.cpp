@@ -29,6 +29,18 @@ quint16 closedPort()
     return port;
 }
 
+// A hand-driven server: `client` connects to it, and the server's end of the
+// connection is returned (null if the client never came).
+QTcpSocket *acceptClient(QTcpServer &fake, NetCopy &client)
+{
+    if (!fake.listen(QHostAddress::LocalHost, 0))
+        return nullptr;
+    client.startClient(loopback(fake.serverPort()));
+    if (!waitUntil([&] { return fake.hasPendingConnections(); }))
+        return nullptr;
+    return fake.nextPendingConnection();
+}
+
 } // namespace
 
 class TestNetGame : public QObject {
@@ -298,11 +310,9 @@ void TestNetGame::serverGameHasMorePlayers()
 {
     // The server's game has three players, this copy was set up for two.
     QTcpServer fake;
-    QVERIFY(fake.listen(QHostAddress::LocalHost, 0));
     NetCopy client(2, 1);
-    client.startClient(loopback(fake.serverPort()));
-    QVERIFY(waitUntil([&] { return fake.hasPendingConnections(); }));
-    QTcpSocket *socket = fake.nextPendingConnection();
+    QTcpSocket *socket = acceptClient(fake, client);
+    QVERIFY(socket);
     socket->write("Start3NoC4NoD6");
     QVERIFY(waitUntil([&] { return client.net.frmWait.failed; }));
     QCOMPARE(client.net.frmWait.lblStatus,
@@ -316,16 +326,11 @@ void TestNetGame::seatOfTheServerIsNoSeat()
     // "Start1" would make this copy the server's player: it is passed over,
     // and the real seat that follows is taken.
     QTcpServer fake;
-    QVERIFY(fake.listen(QHostAddress::LocalHost, 0));
     NetCopy client(3, 1);
-    client.startClient(loopback(fake.serverPort()));
-    QVERIFY(waitUntil([&] { return fake.hasPendingConnections(); }));
-    QTcpSocket *socket = fake.nextPendingConnection();
-    socket->write("Start1Start0");
-    socket->flush();
-    QTest::qWait(100);
-    QVERIFY(!client.net.frmWait.failed);
-    socket->write("Start3NoC4NoD6");
+    QTcpSocket *socket = acceptClient(fake, client);
+    QVERIFY(socket);
+    // read in order: a copy that took "Start1" for a seat would fail before the real one
+    socket->write("Start1Start0Start3NoC4NoD6");
     QVERIFY(waitUntil([&] { return client.game.sheetCount() == 3; }));
     QVERIFY(!client.net.frmWait.failed);
     QVERIFY(client.game.isLocalPlayer(3));
