@@ -228,7 +228,9 @@ int main(int argc, char **argv)
     ZarnWindow window(game);
     auto *netWindows = new NetWindows(game, net, window.mdiArea(), &window);
     Q_UNUSED(netWindows);
-    ui.setMessageSink([&window](const QString &text, const QString &title) { window.showMessage(text, title); });
+    ui.setMessageSink([&window](const QString &text, const QString &title, std::function<void()> then) {
+        window.showMessage(text, title, std::move(then));
+    });
     window.show();
     window.start(dir.path());
     if (!QTest::qWaitForWindowExposed(&window)) {

@@ -41,20 +41,32 @@ void OptionsDialog::optCols_Click(int index)
 void OptionsDialog::cmdOk_Click()
 {
     ChangeGuard guard(g);
-    if (!visible)
+    if (!visible || m_warning)
         return;
     GameState &s = g.state;
     s.PendingPlayerCount = ChosenPlayers;
     s.ColumnsOption = ChosenColumns;
-    if (chkNetwork && ChosenPlayers > 1) {
-        s.NetworkGame = 1;
-    } else {
-        if (chkNetwork && ChosenPlayers == 1) {
-            g.ui.message(QStringLiteral("You must increase number of players "), QStringLiteral("Warning"));
+    if (chkNetwork && ChosenPlayers == 1) {
+        // The warning belongs to this OK: the dialog stays until it is read,
+        // and only then closes and lets the new game start.
+        m_warning = true;
+        g.ui.messageThen(QStringLiteral("You must increase number of players "), QStringLiteral("Warning"), [this] {
+            ChangeGuard guard(g);
+            m_warning = false;
             chkNetwork = false;
-        }
-        s.NetworkGame = 0;
+            g.state.NetworkGame = 0;
+            accept();
+        });
+        return;
     }
+    s.NetworkGame = chkNetwork ? 1 : 0;
+    accept();
+}
+
+void OptionsDialog::accept()
+{
+    if (!visible)
+        return;
     OptionsCancelled = 0;
     close();
 }
@@ -62,7 +74,7 @@ void OptionsDialog::cmdOk_Click()
 void OptionsDialog::cmdCancel_Click()
 {
     ChangeGuard guard(g);
-    if (!visible)
+    if (!visible || m_warning)
         return;
     OptionsCancelled = 1;
     close();
@@ -71,7 +83,7 @@ void OptionsDialog::cmdCancel_Click()
 void OptionsDialog::closeBox()
 {
     ChangeGuard guard(g);
-    if (visible)
+    if (visible && !m_warning)
         close();
 }
 

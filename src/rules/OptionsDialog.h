@@ -30,7 +30,10 @@ public:
     int OptionsCancelled = 0;
 
 private:
+    void accept(); // OK's end: the network choice is settled and the dialog closes
     void close();
+
+    bool m_warning = false; // OK's warning is on screen: the dialog waits for it to be read
 
     Game &g;
 };

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // What the game core asks of whoever shows it. The core never blocks and never
 // opens a window: it asks here, and the shell (or a test) does the showing.
 class Ui {
@@ -10,6 +12,9 @@ public:
     virtual void beep() = 0;
     // A message box with an OK button only; the game goes on at once.
     virtual void message(const QString &text, const QString &title) = 0;
+    // A message box with an OK button only, where what follows has to wait
+    // for it: `then` runs once the player has closed the box.
+    virtual void messageThen(const QString &text, const QString &title, std::function<void()> then) = 0;
 };
 
 // Where the keyboard focus should go after an action. The shell applies the

@@ -10,8 +10,16 @@ void ShellUi::beep()
 
 void ShellUi::message(const QString &text, const QString &title)
 {
-    if (m_sink)
-        m_sink(text, title);
-    else
-        qInfo().noquote() << title << ":" << text;
+    messageThen(text, title, {});
+}
+
+void ShellUi::messageThen(const QString &text, const QString &title, std::function<void()> then)
+{
+    if (m_sink) {
+        m_sink(text, title, std::move(then));
+        return;
+    }
+    qInfo().noquote() << title << ":" << text;
+    if (then)
+        then();
 }

@@ -8,12 +8,14 @@
 // shown by the main window once the current action has finished.
 class ShellUi : public Ui {
 public:
-    using MessageSink = std::function<void(const QString &text, const QString &title)>;
+    // Shows a box; `then`, when given, runs once it is closed.
+    using MessageSink = std::function<void(const QString &text, const QString &title, std::function<void()> then)>;
 
     void setMessageSink(MessageSink sink) { m_sink = std::move(sink); }
 
     void beep() override;
     void message(const QString &text, const QString &title) override;
+    void messageThen(const QString &text, const QString &title, std::function<void()> then) override;
 
 private:
     MessageSink m_sink;

@@ -501,9 +501,9 @@ void ZarnWindow::refresh()
 
 // --- messages, help, closing
 
-void ZarnWindow::showMessage(const QString &text, const QString &title)
+void ZarnWindow::showMessage(const QString &text, const QString &title, std::function<void()> then)
 {
-    m_messages.append({text, title});
+    m_messages.append({text, title, std::move(then)});
     if (!m_flushPending) {
         m_flushPending = true;
         QTimer::singleShot(0, this, &ZarnWindow::flushMessages);
@@ -514,13 +514,15 @@ void ZarnWindow::flushMessages()
 {
     m_flushPending = false;
     const auto messages = std::exchange(m_messages, {});
-    for (const auto &[text, title] : messages) {
-        const bool warning = title == QLatin1String("Warning");
-        auto *box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, title, text,
-                                    QMessageBox::Ok, this);
+    for (const Message &message : messages) {
+        const bool warning = message.title == QLatin1String("Warning");
+        auto *box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, message.title,
+                                    message.text, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("MessageBox"));
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::ApplicationModal);
+        if (message.then)
+            connect(box, &QMessageBox::finished, this, message.then);
         box->open();
     }
 }

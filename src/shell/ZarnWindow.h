@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class AboutWindow;
 class BestScoresView;
 class DuelScoresView;
@@ -49,8 +51,9 @@ public:
     AboutWindow *aboutWindow() const { return m_about; }
     SheetPrinter &printer() { return *m_printer; }
 
-    // A message box for the player, shown once the current action is over.
-    void showMessage(const QString &text, const QString &title);
+    // A message box for the player, shown once the current action is over;
+    // `then`, when given, runs once the player has closed it.
+    void showMessage(const QString &text, const QString &title, std::function<void()> then = {});
     // Opens the help file at a topic (0: its contents); silent without a help file.
     void showHelp(int context);
 
@@ -111,6 +114,11 @@ private:
     int m_appliedWidth = 0;
     int m_focusSerial = 0;
     bool m_sheetWaited = false;
-    QList<QPair<QString, QString>> m_messages;
+    struct Message {
+        QString text;
+        QString title;
+        std::function<void()> then;
+    };
+    QList<Message> m_messages;
     bool m_flushPending = false;
 };

@@ -189,14 +189,29 @@ private slots:
         CountingStarter starter;
         f.game.networkStarter = &starter;
         OptionsDialog &options = f.game.frmOptions;
+        f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5});
         options.show();
         options.setNetwork(true);
         options.cmdOk_Click();
         QCOMPARE(f.ui.messages, QStringList{QStringLiteral("Warning: You must increase number of players ")});
+        // the warning is part of OK: until it is read the dialog stays and the game goes on
+        QVERIFY(options.visible);
+        QVERIFY(!f.game.frmNames.visible);
+        QCOMPARE(f.cell(Ones, 1), QStringLiteral("2"));
+        options.cmdOk_Click();
+        options.cmdCancel_Click();
+        QCOMPARE(f.ui.messages.size(), 1);
+        QVERIFY(options.visible);
+        f.ui.closeMessages();
+        QVERIFY(!options.visible);
         QVERIFY(!options.chkNetwork);
+        QCOMPARE(options.OptionsCancelled, 0);
+        QVERIFY(f.game.frmNames.visible);
+        QCOMPARE(f.cell(Ones, 1), QString());
         QCOMPARE(f.game.state.NetworkGame, 0);
         QCOMPARE(starter.calls, 0);
         QCOMPARE(f.game.sheetCount(), 1);
+        f.game.frmNames.cmdOK_Click();
 
         options.show();
         options.HScroll1_Change(3);

@@ -28,6 +28,7 @@ private slots:
     void duelOptionTogglesAndIsGreyedForOnePlayer();
     void optionsDialogStartsTheChosenGame();
     void optionsNetworkWithOnePlayerWarns();
+    void messageBoxRunsWhatWaitsForIt();
     void optionsCancelKeepsTheGame();
     void giveUp_data();
     void giveUp();
@@ -235,8 +236,35 @@ void TestMainWindow::optionsNetworkWithOnePlayerWarns()
     QVERIFY(f.game.frmOptions.chkNetwork);
     QTest::mouseClick(options->findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
     QCOMPARE(f.ui.messages, QStringList{QStringLiteral("Warning: You must increase number of players ")});
+    // one window waits for an answer at a time: the names follow the warning
+    QVERIFY(options->isVisible());
+    QVERIFY(!f.window.namesDialog()->isVisible());
+    f.ui.closeMessages();
+    QVERIFY(!options->isVisible());
     QCOMPARE(f.game.state.NetworkGame, 0);
     QVERIFY(f.window.namesDialog()->isVisible());
+}
+
+void TestMainWindow::messageBoxRunsWhatWaitsForIt()
+{
+    ShellFixture f;
+    int closed = 0;
+    f.window.showMessage(QStringLiteral("first"), QStringLiteral("Zarn"), [&closed] { ++closed; });
+    f.window.showMessage(QStringLiteral("second"), QStringLiteral("Zarn"));
+    QList<QMessageBox *> boxes;
+    QVERIFY(QTest::qWaitFor([&] {
+        boxes = f.window.findChildren<QMessageBox *>(QStringLiteral("MessageBox"));
+        return boxes.size() == 2;
+    }));
+    QCOMPARE(closed, 0);
+    for (QMessageBox *box : boxes)
+        if (box->text() == QLatin1String("second"))
+            box->button(QMessageBox::Ok)->click();
+    QCOMPARE(closed, 0);
+    for (QMessageBox *box : boxes)
+        if (box->text() == QLatin1String("first"))
+            box->button(QMessageBox::Ok)->click();
+    QCOMPARE(closed, 1);
 }
 
 void TestMainWindow::optionsCancelKeepsTheGame()

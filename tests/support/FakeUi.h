@@ -4,14 +4,31 @@
 
 #include <QStringList>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 // Records what the core asked of the user interface.
 class FakeUi : public Ui {
 public:
     void beep() override { ++beeps; }
     void message(const QString &text, const QString &title) override { messages << title + QStringLiteral(": ") + text; }
+    void messageThen(const QString &text, const QString &title, std::function<void()> then) override
+    {
+        message(text, title);
+        open.push_back(std::move(then));
+    }
+
+    // The player closes the boxes that hold the game up, oldest first.
+    void closeMessages()
+    {
+        for (auto &then : std::exchange(open, {}))
+            then();
+    }
 
     int beeps = 0;
     QStringList messages;
+    std::vector<std::function<void()>> open; // what waits for a box to close
 };
 
 // Records what a network game would send, for the copy playing `localPlayer`.
