@@ -96,6 +96,8 @@ public:
 signals:
     // Emitted once after each outside event (input, timer, network) that changed the models.
     void changed();
+    // The players' sheets were thrown away: a new game or an opened one replaces them.
+    void sheetsUnloaded();
 
 private:
     friend class ChangeGuard;

@@ -15,6 +15,7 @@ void NewGameFlow::UnloadSheets()
 {
     ++m_generation;
     g.Sheets.clear();
+    emit g.sheetsUnloaded();
 }
 
 void NewGameFlow::SetGameKind()

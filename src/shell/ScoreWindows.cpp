@@ -67,8 +67,13 @@ BestScoresView::BestScoresView(Game &game, QWidget *parent)
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
-    connect(m_list, &QListWidget::currentRowChanged, this,
-            [this](int row) { m_game.store.frmSco.lstScores_Click(row); });
+    // A line is chosen when it is selected, by a click or the arrow keys. The
+    // list's current row alone is no choice: it falls on the first line as
+    // soon as the list takes the focus.
+    connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> selected = m_list->selectedItems();
+        m_game.store.frmSco.lstScores_Click(selected.isEmpty() ? -1 : m_list->row(selected.first()));
+    });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         m_game.store.frmSco.lstScores_Click(m_list->row(item));
         m_game.store.frmSco.lstScores_DblClick();
@@ -117,9 +122,14 @@ void BestScoresView::refresh()
     setWindowTitle(w.caption);
     m_header->setText(w.lblHeader);
     setLines(m_list, w.lstScores, m_lineHeight);
-    if (m_list->currentRow() != w.ListIndex) {
+    const QList<QListWidgetItem *> selected = m_list->selectedItems();
+    const int shown = selected.isEmpty() ? -1 : m_list->row(selected.first());
+    if (shown != w.ListIndex) {
         const QSignalBlocker blocker(m_list);
-        m_list->setCurrentRow(w.ListIndex);
+        if (w.ListIndex < 0)
+            m_list->clearSelection();
+        else
+            m_list->setCurrentRow(w.ListIndex);
     }
     m_close->setText(w.cmdClose.caption);
     m_show->setText(w.cmdShow.caption);

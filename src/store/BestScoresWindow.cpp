@@ -50,10 +50,15 @@ void BestScoresWindow::Form_Load()
 
 void BestScoresWindow::Form_Unload()
 {
-    ScoreSheet.reset();
-    ScoreSheetShown = 0;
+    closeScoreSheet();
     loaded = false;
     visible = false;
+}
+
+void BestScoresWindow::closeScoreSheet()
+{
+    ScoreSheet.reset();
+    ScoreSheetShown = 0;
 }
 
 void BestScoresWindow::LoadScoreList()
@@ -165,6 +170,8 @@ void BestScoresWindow::cmdReset_Click()
         g.store.report(path, *problem);
         return;
     }
+    // the entry on view may be one the reset has just deleted
+    closeScoreSheet();
     lstScores.clear();
     ListIndex = -1;
     LoadScoreList();

@@ -48,6 +48,8 @@ public:
 
     void Form_Load();
     void Form_Unload();
+    // Closes the entry on view, if any; the list stays.
+    void closeScoreSheet();
     void LoadScoreList();
     void SetScoreHeader();
     void ShowScoreSheet();

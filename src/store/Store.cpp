@@ -12,6 +12,8 @@ Store::Store(Game &game)
     , frmDuel(game)
     , g(game)
 {
+    // an entry on view belongs to the game it was opened in
+    QObject::connect(&game, &Game::sheetsUnloaded, [this] { frmSco.closeScoreSheet(); });
 }
 
 Store::~Store() = default;

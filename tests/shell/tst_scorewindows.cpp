@@ -14,6 +14,8 @@ private slots:
     void bestScoresShowTheChosenList();
     void entryOpensAsASheetForViewing();
     void closingTheListClosesTheEntry();
+    void showWithNoLineChosenOpensNothing();
+    void entryGoesWithTheGame();
     void duelScoresWindow();
     void fileDialogFilter();
     void saveAsGoesThroughTheDialog();
@@ -71,6 +73,38 @@ void TestScoreWindows::closingTheListClosesTheEntry()
     QTest::mouseClick(view->cmdClose(), Qt::LeftButton);
     QVERIFY(!f.window.bestScoresView());
     QVERIFY(!f.window.scoreSheetView());
+}
+
+void TestScoreWindows::showWithNoLineChosenOpensNothing()
+{
+    ShellFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.window.action(MainMenu::mnuBestScores2)->trigger();
+    BestScoresView *view = f.window.bestScoresView();
+    QVERIFY(view->lstScores()->hasFocus()); // the list takes the keyboard, and with it a current line
+    QTest::mouseClick(view->cmdShow(), Qt::LeftButton);
+    QVERIFY(!f.window.scoreSheetView());
+    QCOMPARE(f.game.store.frmSco.ListIndex, -1);
+    // the arrow keys choose a line as a click does
+    view->lstScores()->setFocus();
+    QTest::keyClick(view->lstScores(), Qt::Key_Down);
+    QVERIFY(f.game.store.frmSco.ListIndex >= 0);
+    QTest::mouseClick(view->cmdShow(), Qt::LeftButton);
+    QVERIFY(f.window.scoreSheetView());
+}
+
+void TestScoreWindows::entryGoesWithTheGame()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuBestScores2)->trigger();
+    BestScoresView *view = f.window.bestScoresView();
+    view->lstScores()->setCurrentRow(0);
+    QTest::mouseClick(view->cmdShow(), Qt::LeftButton);
+    QVERIFY(f.window.scoreSheetView());
+    f.window.action(MainMenu::mnuGameNew)->trigger();
+    QVERIFY(!f.window.scoreSheetView());
+    QVERIFY(f.window.bestScoresView()); // the list stays open
 }
 
 void TestScoreWindows::duelScoresWindow()

@@ -217,6 +217,43 @@ private slots:
         QCOMPARE(list.ScoreDates[0], resetDateText(f.game.store.clock()));
     }
 
+    // An entry on view goes with the game it was opened in, and with the list
+    // entry a reset deletes; the list itself stays open.
+    void entryOnViewCloses_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("new game") << "new game" << true;
+        QTest::newRow("reset") << "reset" << true;
+        QTest::newRow("reset refused") << "reset refused" << false;
+        QTest::newRow("another line chosen") << "click" << false;
+    }
+
+    void entryOnViewCloses()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, closes);
+        StoreFixture f(1, 1);
+        f.writeBytes(QStringLiteral("zscore2.sco"), encodeScoreList(listWithASheet()));
+        BestScoresWindow &window = f.game.store.frmSco;
+        window.showList(2);
+        window.lstScores_Click(0);
+        window.cmdShow_Click();
+        QVERIFY(window.ScoreSheet);
+        if (action == QLatin1String("new game")) {
+            f.game.newGame.NewGame();
+        } else if (action.startsWith(QLatin1String("reset"))) {
+            if (action == QLatin1String("reset"))
+                f.game.PlayerNames[1] = BestScoresWindow::DefaultResetCode;
+            window.cmdReset_Click();
+        } else {
+            window.lstScores_Click(1);
+        }
+        QCOMPARE(!window.ScoreSheet, closes);
+        QCOMPARE(window.ScoreSheetShown, closes ? 0 : 1);
+        QVERIFY(window.loaded && window.visible);
+    }
+
     // A new game while the window stays open moves GameKind to the new variant;
     // Reset and the header keep to the list on view.
     void resetKeepsToTheListOnView()
