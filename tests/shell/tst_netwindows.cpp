@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -56,6 +57,8 @@ private slots:
     void settingsDialogAnswersItsModel();
     void waitWindowTellsWhyAndCancels();
     void chatWindowTypesAndShows();
+    void f1ShowsTheNetworkTopic_data();
+    void f1ShowsTheNetworkTopic();
 };
 
 void TestNetWindows::settingsDialogAnswersItsModel()
@@ -159,6 +162,39 @@ void TestNetWindows::chatWindowTypesAndShows()
     while (s.game.frmNames.visible)
         s.game.frmNames.cmdOK_Click();
     QVERIFY(!s.windows->talkWindow()->isVisible());
+}
+
+void TestNetWindows::f1ShowsTheNetworkTopic_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("settings: address") << "txtServerAddress";
+    QTest::newRow("settings: server box") << "chkServer";
+    QTest::newRow("settings: port") << "txtPort";
+    QTest::newRow("chat: own lines") << "txtMe";
+    QTest::newRow("chat: others' lines") << "txtOthers";
+}
+
+void TestNetWindows::f1ShowsTheNetworkTopic()
+{
+    QFETCH(QString, place);
+    NetShell s;
+    QSignalSpy help(s.windows, &NetWindows::helpRequested);
+    QWidget *window = nullptr;
+    if (place.startsWith(QLatin1String("txtMe")) || place.startsWith(QLatin1String("txtOthers"))) {
+        ChangeGuard guard(s.game);
+        s.game.state.NetworkGame = 1;
+        s.game.frmTalkVisible = true;
+        window = s.windows->talk();
+    } else {
+        s.newNetworkGame(2);
+        window = s.windows->netLog();
+    }
+    QVERIFY(window->isVisible());
+    QWidget *target = window->findChild<QWidget *>(place);
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_F1);
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help.first().first().toInt(), 17);
 }
 
 QTEST_MAIN(TestNetWindows)

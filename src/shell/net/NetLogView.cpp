@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +74,15 @@ void NetLogView::refresh()
     m_address->setEnabled(d.txtServerAddressEnabled);
     if (d.port >= 1)
         m_port->setValue(d.port);
+}
+
+void NetLogView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        emit helpRequested(NetLogDialog::HelpContext);
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void NetLogView::reject()

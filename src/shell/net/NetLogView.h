@@ -30,6 +30,7 @@ signals:
 
 protected:
     void reject() override; // Escape and the close box answer Cancel
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Game &m_game;

@@ -42,6 +42,7 @@ NetWindows::NetWindows(Game &game, NetPlay &net, QMdiArea *mdi, QWidget *dialogP
     m_talkWindow->hide();
     connect(&m_game, &Game::changed, this, &NetWindows::refresh);
     connect(m_netLog, &NetLogView::helpRequested, this, &NetWindows::helpRequested);
+    connect(m_talk, &TalkView::helpRequested, this, &NetWindows::helpRequested);
     refresh();
 }
 

@@ -63,6 +63,15 @@ bool TalkView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void TalkView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_F1) {
+        emit helpRequested(HelpContext);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void TalkView::refresh()
 {
     setWindowTitle(m_net.frmTalk.caption);

@@ -15,13 +15,19 @@ class TalkView : public QWidget {
 public:
     TalkView(Game &game, NetPlay &net, QWidget *parent = nullptr);
 
+    static constexpr int HelpContext = 17; // the network game's topic
+
     void refresh();
 
     QPlainTextEdit *txtOthers() const { return m_others; }
     QPlainTextEdit *txtMe() const { return m_me; }
 
+signals:
+    void helpRequested(int context);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Game &m_game;
