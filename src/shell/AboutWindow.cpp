@@ -134,6 +134,15 @@ AuthorWindow::AuthorWindow(QWidget *parent)
     layout->addSpacing(16);
     layout->addWidget(label);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
+    // The picture alone makes a narrow window, too narrow for its title beside
+    // the title bar's icon and buttons: it is widened to show the title whole.
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const QMargins margins = layout->contentsMargins();
+    layout->addSpacerItem(new QSpacerItem(title.horizontalAdvance(windowTitle()) + 6 * title.height() + 24
+                                              - margins.left() - margins.right(),
+                                          0, QSizePolicy::Fixed, QSizePolicy::Fixed));
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);
 }

@@ -10,6 +10,7 @@
 namespace SheetLook {
 
 constexpr int LabelLeft = 20, LabelWidth = 340;
+constexpr int LabelGap = 60; // between a row's caption and the grid
 constexpr int GridLeft = LabelLeft + LabelWidth;
 constexpr int ColumnWidth = 600;
 constexpr int HeaderTop = 60, HeaderHeight = 240;

@@ -136,6 +136,28 @@ QPoint SheetView::cellAt(const QPoint &pos) const
     return {-1, -1};
 }
 
+QRectF SheetView::rowLabelArea(int row) const
+{
+    // from the window's edge to just short of the grid line
+    const QRect cell = rowLabelRect(row);
+    return toView(QRect(0, cell.top(), GridLeft - LabelGap, cell.height()));
+}
+
+QFont SheetView::rowLabelFont(int row) const
+{
+    // a caption longer than one letter ("COL") takes a smaller type if it must
+    QFont f = scaledFont(row == ColumnTotal ? 135 : 170, true);
+    const qreal room = rowLabelArea(row).width();
+    while (f.pixelSize() > 4 && QFontMetricsF(f).horizontalAdvance(rowLabel(row)) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
+QRectF SheetView::rowLabelInk(int row) const
+{
+    return QFontMetricsF(rowLabelFont(row)).boundingRect(rowLabelArea(row), Qt::AlignCenter, rowLabel(row));
+}
+
 bool SheetView::acceptsClicks() const
 {
     return m_sheet && m_player > 0 && !m_sheet->readOnly && m_sheet->enabled && m_sheet->griMain.Enabled;
@@ -199,14 +221,12 @@ void SheetView::paintGrid(QPainter &painter)
     const bool preview = m_sheet->tmrCheckEnabled && m_player == m_game.state.CurrentPlayer;
     const QFont cellFont = scaledFont(160);
     const QFont sumFont = scaledFont(160, true);
-    const QFont labelFont = scaledFont(170, true);
 
     for (int r = 0; r < SheetRows; ++r) {
         const bool sum = isSumRow(r);
-        const QRectF label = toView(rowLabelRect(r));
-        painter.setFont(r == ColumnTotal ? scaledFont(135, true) : labelFont);
+        painter.setFont(rowLabelFont(r));
         painter.setPen(sum ? sumInk() : ink());
-        painter.drawText(label, Qt::AlignCenter, rowLabel(r));
+        painter.drawText(rowLabelArea(r), Qt::AlignCenter, rowLabel(r));
 
         for (int c = 0; c < columns; ++c) {
             const QRectF cell = toView(cellRect(r, c));

@@ -35,6 +35,9 @@ public:
     // Where a cell lies on screen, and which cell a point hits (row -1 for none).
     QRect cellGeometry(int row, int col) const;
     QPoint cellAt(const QPoint &pos) const;
+    // Where the caption left of row `row` is drawn, and the room its text takes.
+    QRectF rowLabelArea(int row) const;
+    QRectF rowLabelInk(int row) const;
 
     QPushButton *cmdCheck() const { return m_check; }
     QPushButton *cmdUndo() const { return m_undo; }
@@ -61,6 +64,7 @@ private:
     qreal scale() const;
     QRectF toView(const QRect &design) const;
     QFont scaledFont(int twips, bool bold = false) const;
+    QFont rowLabelFont(int row) const;
 
     void paintHeaders(QPainter &painter);
     void paintGrid(QPainter &painter);

@@ -40,6 +40,7 @@ private slots:
     void helpFileHasEveryTopic_data();
     void helpFileHasEveryTopic();
     void aboutWindowComesBackFramed();
+    void authorWindowShowsItsWholeTitle();
     void exitClosesTheProgram();
 
 private:
@@ -410,6 +411,22 @@ void TestMainWindow::aboutWindowComesBackFramed()
     QVERIFY(!about->isVisible());
     f.window.action(MainMenu::mnuHelpAbout)->trigger();
     QVERIFY(about->isVisible());
+}
+
+void TestMainWindow::authorWindowShowsItsWholeTitle()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuHelpAbout)->trigger();
+    AboutWindow *about = f.window.aboutWindow();
+    QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdMore")), Qt::LeftButton);
+    QWidget *author = about->findChild<QWidget *>(QStringLiteral("frmAuthor"));
+    QVERIFY(author && author->isVisible());
+    // the title bar also holds the icon and three buttons, each about a line high
+    QFont titleFont = author->font();
+    titleFont.setBold(true);
+    const QFontMetrics metrics(titleFont);
+    QVERIFY2(author->width() >= metrics.horizontalAdvance(author->windowTitle()) + 4 * metrics.height() + 24,
+             qPrintable(QString::number(author->width())));
 }
 
 void TestMainWindow::exitClosesTheProgram()
