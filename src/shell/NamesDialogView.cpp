@@ -48,7 +48,7 @@ void NamesDialogView::refresh()
     if (m_name->text() != d.txtName)
         m_name->setText(d.txtName);
     setEnabled(d.enabled);
-    move(m_home + QPoint(toPixels(d.offsetLeft), 0));
+    place();
     if (d.visible && d.NameIndex != m_shownIndex) {
         // a new name is asked: the old one is offered, ready to be typed over
         m_shownIndex = d.NameIndex;
@@ -58,6 +58,43 @@ void NamesDialogView::refresh()
     }
     if (!d.visible)
         m_shownIndex = 0;
+}
+
+namespace {
+
+// Moves `rect` the least that puts it inside `bounds`; one too large for them
+// keeps to their left and top edges.
+QRect keptInside(QRect rect, const QRect &bounds)
+{
+    if (!bounds.isValid())
+        return rect;
+    rect.moveRight(qMin(rect.right(), bounds.right()));
+    rect.moveBottom(qMin(rect.bottom(), bounds.bottom()));
+    rect.moveLeft(qMax(rect.left(), bounds.left()));
+    rect.moveTop(qMax(rect.top(), bounds.top()));
+    return rect;
+}
+
+} // namespace
+
+void NamesDialogView::setPlace(const QPoint &home, const QRect &mainWindow, const QRect &screen)
+{
+    m_home = home;
+    m_mainWindow = mainWindow;
+    m_screen = screen;
+    place();
+}
+
+void NamesDialogView::place()
+{
+    // Each name moves the dialog further right, but never out of its bounds:
+    // a dialog cut off at the edge could not be answered.
+    adjustSize();
+    // the window manager's frame, once known; room for a title bar before
+    const QRect framed = frameGeometry(), inner = geometry();
+    const QSize frame = isVisible() && framed != inner ? framed.size() - inner.size() : QSize(8, 32);
+    const QRect wanted(m_home + QPoint(toPixels(m_game.frmNames.offsetLeft), 0), size() + frame);
+    move(keptInside(keptInside(wanted, m_mainWindow), m_screen).topLeft()); // a window's place is its frame's
 }
 
 void NamesDialogView::reject()

@@ -15,8 +15,10 @@ class NamesDialogView : public QDialog {
 public:
     explicit NamesDialogView(Game &game, QWidget *parent = nullptr);
 
-    // Where the dialog stands for the first name (it moves right from there).
-    void setHome(const QPoint &topLeft) { m_home = topLeft; }
+    // Where the dialog stands for the first name (it moves right from there),
+    // and what it must stay inside, frame and all: the main window and, before
+    // all, the screen.
+    void setPlace(const QPoint &home, const QRect &mainWindow, const QRect &screen);
     void refresh();
 
     QLineEdit *txtName() const { return m_name; }
@@ -27,10 +29,14 @@ protected:
     void reject() override;
 
 private:
+    void place();
+
     Game &m_game;
     QLabel *m_label;
     QLineEdit *m_name;
     QPushButton *m_ok;
     QPoint m_home;
+    QRect m_mainWindow;
+    QRect m_screen;
     int m_shownIndex = 0;
 };

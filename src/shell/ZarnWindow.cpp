@@ -5,6 +5,7 @@
 #include "shell/DiceView.h"
 #include "shell/GameFileDialogs.h"
 #include "shell/HelpWindow.h"
+#include "shell/MdiPlacement.h"
 #include "shell/NamesDialogView.h"
 #include "shell/OptionsDialogView.h"
 #include "shell/Pictures.h"
@@ -49,12 +50,22 @@ ZarnWindow::ZarnWindow(Game &game, QWidget *parent)
     setWindowIcon(Pictures::appIcon());
     m_mdi->setObjectName(QStringLiteral("mdiArea"));
     m_mdi->setBackground(QColor(44, 56, 68));
+    // the sheets stand side by side from the left edge, however narrow the
+    // window: what does not fit is scrolled to
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     buildMenus();
     refreshMenus();
 
     m_game.store.fileChooser = m_fileDialogs;
     connect(&m_game, &Game::changed, this, &ZarnWindow::refresh);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
+        // a window chosen with the keyboard comes into view; one clicked stays
+        // where it is, so that the click lands where it was aimed
+        if (QGuiApplication::mouseButtons() == Qt::NoButton)
+            MdiPlacement::bringIntoView(m_mdi, window);
+    });
     connect(m_options, &OptionsDialogView::helpRequested, this, &ZarnWindow::showHelp);
 }
 
@@ -140,7 +151,7 @@ void ZarnWindow::fillWindowMenu()
         action->setChecked(sub == m_mdi->activeSubWindow());
         connect(action, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
             if (sub)
-                m_mdi->setActiveSubWindow(sub);
+                activate(sub);
         });
     }
 }
@@ -227,6 +238,12 @@ QMdiSubWindow *ZarnWindow::addChild(QWidget *widget, bool closable)
     return sub;
 }
 
+void ZarnWindow::activate(QMdiSubWindow *window)
+{
+    m_mdi->setActiveSubWindow(window);
+    MdiPlacement::bringIntoView(m_mdi, window);
+}
+
 QList<SheetView *> ZarnWindow::sheetViews() const
 {
     QList<SheetView *> views;
@@ -277,7 +294,7 @@ void ZarnWindow::syncSheets(bool &newGame)
             if (!newGame && !child.applied.isNull())
                 child.window->resize(wanted.size());
             else
-                child.window->setGeometry(wanted);
+                MdiPlacement::place(m_mdi, child.window, wanted);
             child.applied = wanted;
         }
     }
@@ -305,7 +322,7 @@ void ZarnWindow::syncDiceWindow(bool newGame)
     m_diceWindow->setWindowTitle(model.caption);
     const QRect wanted = toPixels(model.geometry);
     if (created || newGame || wanted != m_diceApplied) {
-        m_diceWindow->setGeometry(wanted);
+        MdiPlacement::place(m_mdi, m_diceWindow, wanted);
         m_diceApplied = wanted;
     }
     if (created)
@@ -351,8 +368,7 @@ void ZarnWindow::syncScoreWindows()
         connect(view, &SheetView::helpRequested, this, &ZarnWindow::showHelp);
         view->setModel(entry, 0);
         m_scoreSheetWindow = addChild(view, false);
-        const Geometry &g = entry->geometry;
-        m_scoreSheetWindow->setGeometry(toPixels(g));
+        MdiPlacement::place(m_mdi, m_scoreSheetWindow, toPixels(entry->geometry));
         m_scoreSheetModel = entry;
     }
     if (SheetView *view = scoreSheetView()) {
@@ -365,13 +381,13 @@ void ZarnWindow::syncScoreWindows()
         if (!m_scoresWindow) {
             auto *view = new BestScoresView(m_game);
             m_scoresWindow = addChild(view, true);
-            m_scoresWindow->setGeometry(toPixels(scores.geometry));
+            MdiPlacement::place(m_mdi, m_scoresWindow, toPixels(scores.geometry));
         }
         bestScoresView()->refresh();
         m_scoresWindow->setWindowTitle(scores.caption);
         if (scores.focusSerial() != m_scoresFocusSerial) {
             m_scoresFocusSerial = scores.focusSerial();
-            m_mdi->setActiveSubWindow(m_scoresWindow);
+            activate(m_scoresWindow);
             bestScoresView()->lstScores()->setFocus();
         }
     } else {
@@ -384,8 +400,8 @@ void ZarnWindow::syncScoreWindows()
             auto *view = new DuelScoresView(m_game);
             connect(view, &DuelScoresView::helpRequested, this, &ZarnWindow::showHelp);
             m_duelWindow = addChild(view, true);
-            m_duelWindow->setGeometry(toPixels(duel.geometry));
-            m_mdi->setActiveSubWindow(m_duelWindow);
+            MdiPlacement::place(m_mdi, m_duelWindow, toPixels(duel.geometry));
+            activate(m_duelWindow);
         }
         duelView()->refresh();
         m_duelWindow->setWindowTitle(duel.caption);
@@ -429,10 +445,7 @@ void ZarnWindow::syncDialogs()
     const bool namesWanted = m_game.frmNames.visible;
     m_namesWereVisible = namesWanted; // refresh() looks at it for the start of a new game
     if (namesWanted) {
-        if (!m_names->isVisible()) {
-            const QPoint origin = m_mdi->mapToGlobal(QPoint(0, 0));
-            m_names->setHome(origin + QPoint(40, 380));
-        }
+        placeNamesDialog();
         m_names->refresh();
         if (!m_names->isVisible()) {
             m_names->show();
@@ -445,6 +458,29 @@ void ZarnWindow::syncDialogs()
     }
 }
 
+void ZarnWindow::placeNamesDialog()
+{
+    // the first name is asked below the sheets' top, near the left edge; the
+    // dialog stays inside the main window and on its screen
+    const QScreen *shown = screen();
+    m_names->setPlace(m_mdi->mapToGlobal(QPoint(40, 380)), frameGeometry(),
+                      shown ? shown->availableGeometry() : QRect());
+}
+
+void ZarnWindow::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    if (m_names->isVisible())
+        placeNamesDialog();
+}
+
+void ZarnWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_names->isVisible())
+        placeNamesDialog();
+}
+
 void ZarnWindow::applyFocus()
 {
     // When the dice window goes out of play and the sheet waits for a cell,
@@ -453,10 +489,11 @@ void ZarnWindow::applyFocus()
     const bool sheetWaits = p >= 1 && p <= m_sheets.size() && m_sheets[p - 1].model && m_game.frmDices.loaded
         && !m_game.frmDices.enabled && m_game.currentSheet().griMain.Enabled;
     if (sheetWaits && !m_sheetWaited && !m_names->isVisible()) {
-        m_mdi->setActiveSubWindow(m_sheets[p - 1].window);
+        activate(m_sheets[p - 1].window);
         m_sheets[p - 1].view->setFocus();
     }
     m_sheetWaited = sheetWaits;
+    showTurn();
     if (m_game.focusSerial() == m_focusSerial)
         return;
     m_focusSerial = m_game.focusSerial();
@@ -464,7 +501,7 @@ void ZarnWindow::applyFocus()
     case Focus::ThrowButton:
     case Focus::DiceWindow:
         if (DiceView *view = diceView()) {
-            m_mdi->setActiveSubWindow(m_diceWindow);
+            activate(m_diceWindow);
             if (m_game.focus() == Focus::ThrowButton && view->cmdThrow()->isEnabled())
                 view->cmdThrow()->setFocus();
             else
@@ -474,7 +511,7 @@ void ZarnWindow::applyFocus()
     case Focus::Sheet: {
         const int p = m_game.state.CurrentPlayer;
         if (p >= 1 && p <= m_sheets.size()) {
-            m_mdi->setActiveSubWindow(m_sheets[p - 1].window);
+            activate(m_sheets[p - 1].window);
             m_sheets[p - 1].view->setFocus();
         }
         break;
@@ -482,6 +519,22 @@ void ZarnWindow::applyFocus()
     case Focus::None:
         break;
     }
+}
+
+void ZarnWindow::showTurn()
+{
+    // A turn starts: its player's sheet comes into view, then the dice window
+    // where the turn begins, with as much of the sheet as fits beside it.
+    const GameState &s = m_game.state;
+    const int p = s.CurrentPlayer;
+    if (!m_diceWindow || !m_game.frmDices.loaded || m_names->isVisible() || p < 1 || p > m_sheets.size())
+        return;
+    const TurnShown turn{m_game.newGame.generation(), s.RoundNumber, p};
+    if (turn == m_turnShown)
+        return;
+    m_turnShown = turn;
+    MdiPlacement::bringIntoView(m_mdi, m_sheets[p - 1].window);
+    MdiPlacement::bringIntoView(m_mdi, m_diceWindow);
 }
 
 void ZarnWindow::refresh()

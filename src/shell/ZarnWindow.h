@@ -62,6 +62,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -74,9 +76,12 @@ private:
     void syncSheets(bool &newGame);
     void syncDiceWindow(bool newGame);
     void syncDialogs();
+    void placeNamesDialog();
     void arrangeMainWindow(bool newGame);
     void syncScoreWindows();
     void applyFocus();
+    void showTurn();
+    void activate(QMdiSubWindow *window); // makes it the active window and brings it into view
     void flushMessages();
 
     QMdiSubWindow *addChild(QWidget *widget, bool closable);
@@ -114,6 +119,13 @@ private:
     int m_appliedWidth = 0;
     int m_focusSerial = 0;
     bool m_sheetWaited = false;
+    struct TurnShown {
+        int generation = -1;
+        int round = -1;
+        int player = 0;
+        bool operator==(const TurnShown &) const = default;
+    };
+    TurnShown m_turnShown; // the turn whose windows were last brought into view
     struct Message {
         QString text;
         QString title;

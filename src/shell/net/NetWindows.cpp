@@ -5,6 +5,7 @@
 #include "shell/net/NetLogView.h"
 #include "shell/net/TalkView.h"
 #include "shell/net/WaitView.h"
+#include "shell/MdiPlacement.h"
 #include "shell/Twips.h"
 
 #include <QMdiArea>
@@ -79,8 +80,7 @@ void NetWindows::refresh()
     const bool wanted = m_net.frmTalk.visible();
     if (wanted && !m_talkWindow->isVisible()) {
         if (!m_talkPlaced) {
-            const Geometry &g = m_net.frmTalk.geometry;
-            m_talkWindow->setGeometry(toPixels(g));
+            MdiPlacement::place(m_mdi, m_talkWindow, toPixels(m_net.frmTalk.geometry));
             m_talkPlaced = true;
         }
         // the chat shows beside the game without taking the keyboard from it
