@@ -369,6 +369,8 @@ void ZarnWindow::syncScoreWindows()
         view->setModel(entry, 0);
         m_scoreSheetWindow = addChild(view, false);
         MdiPlacement::place(m_mdi, m_scoreSheetWindow, toPixels(entry->geometry));
+        // the entry comes into view, and the list that keeps the focus as far as it fits beside it
+        MdiPlacement::bringIntoView(m_mdi, m_scoreSheetWindow);
         m_scoreSheetModel = entry;
     }
     if (SheetView *view = scoreSheetView()) {

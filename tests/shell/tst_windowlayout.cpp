@@ -1,9 +1,11 @@
 #include "ShellFixture.h"
 
 #include "rules/SheetLayout.h"
+#include "shell/ScoreWindows.h"
 #include "shell/SheetLook.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
@@ -68,6 +70,7 @@ private slots:
     void everySheetCanBeReached_data();
     void everySheetCanBeReached();
     void aWindowClickedDoesNotScroll();
+    void bestScoresEntryComesIntoView();
     void namesDialogStaysInsideTheMainWindow_data();
     void namesDialogStaysInsideTheMainWindow();
     void rowCaptionsKeepClearOfTheGrid_data();
@@ -141,6 +144,22 @@ void TestWindowLayout::aWindowClickedDoesNotScroll()
     QCOMPARE(area->activeSubWindow(), last);
     QCOMPARE(last->pos(), before);
     QTest::mouseRelease(f.sheet(4), Qt::LeftButton, {}, aim);
+}
+
+void TestWindowLayout::bestScoresEntryComesIntoView()
+{
+    ShellFixture f;
+    playInWindow(f, 4, 2, QSize(1024, 768));
+    chooseFromWindowMenu(f, f.subWindowOf(f.sheet(4))->windowTitle());
+    f.window.action(MainMenu::mnuBestScores3)->trigger();
+    BestScoresView *scores = f.window.bestScoresView();
+    QVERIFY(inView(f, scores));
+    scores->lstScores()->setCurrentRow(0);
+    QTest::mouseClick(scores->cmdShow(), Qt::LeftButton);
+    QVERIFY(f.window.scoreSheetView());
+    QVERIFY(inView(f, f.window.scoreSheetView()));
+    QVERIFY(inView(f, scores));
+    QCOMPARE(f.window.mdiArea()->activeSubWindow(), f.subWindowOf(scores));
 }
 
 void TestWindowLayout::namesDialogStaysInsideTheMainWindow_data()
