@@ -418,7 +418,9 @@ void ZarnWindow::arrangeMainWindow(bool newGame)
     if (!w.arranged)
         return;
     if (w.maximized) {
-        if (newGame || !m_wasMaximized)
+        // every game of two or more players maximizes the window again; a
+        // one-player game leaves it as the player has made it
+        if ((newGame && m_game.state.PlayerCount >= 2) || !m_wasMaximized)
             showMaximized();
     } else if (w.width != m_appliedWidth) {
         if (isMaximized())

@@ -71,6 +71,7 @@ private slots:
     void everySheetCanBeReached();
     void aWindowClickedDoesNotScroll();
     void bestScoresEntryComesIntoView();
+    void onePlayerGameKeepsTheWindowAsItIs();
     void namesDialogStaysInsideTheMainWindow_data();
     void namesDialogStaysInsideTheMainWindow();
     void rowCaptionsKeepClearOfTheGrid_data();
@@ -160,6 +161,25 @@ void TestWindowLayout::bestScoresEntryComesIntoView()
     QVERIFY(inView(f, f.window.scoreSheetView()));
     QVERIFY(inView(f, scores));
     QCOMPARE(f.window.mdiArea()->activeSubWindow(), f.subWindowOf(scores));
+}
+
+void TestWindowLayout::onePlayerGameKeepsTheWindowAsItIs()
+{
+    ShellFixture f;
+    startGame(f, 2, 1);
+    f.enterNames(FourNames.mid(0, 2));
+    QVERIFY(f.window.isMaximized());
+    startGame(f, 1, 1);
+    f.enterNames(FourNames.mid(0, 1));
+    f.window.showNormal();
+    f.window.resize(400, 350);
+    f.window.action(MainMenu::mnuGameNew)->trigger();
+    f.enterNames(FourNames.mid(0, 1));
+    QVERIFY(!f.window.isMaximized());
+    QCOMPARE(f.window.size(), QSize(400, 350));
+    // two players maximize it again, every time
+    startGame(f, 2, 1);
+    QVERIFY(f.window.isMaximized());
 }
 
 void TestWindowLayout::namesDialogStaysInsideTheMainWindow_data()
