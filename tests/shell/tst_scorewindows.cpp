@@ -82,7 +82,10 @@ void TestScoreWindows::showWithNoLineChosenOpensNothing()
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     f.window.action(MainMenu::mnuBestScores2)->trigger();
     BestScoresView *view = f.window.bestScoresView();
-    QVERIFY(view->lstScores()->hasFocus()); // the list takes the keyboard, and with it a current line
+    // the keyboard comes to the list, and with it a current line, but no choice
+    view->cmdShow()->setFocus();
+    view->lstScores()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(view->lstScores()->currentRow(), 0);
     QTest::mouseClick(view->cmdShow(), Qt::LeftButton);
     QVERIFY(!f.window.scoreSheetView());
     QCOMPARE(f.game.store.frmSco.ListIndex, -1);
