@@ -42,9 +42,25 @@ HelpWindow::HelpWindow(QWidget *parent)
     connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
 }
 
+#ifndef ZARN_HELP_FROM_BIN
+#define ZARN_HELP_FROM_BIN "../share/zarn"
+#endif
+
 QString HelpWindow::defaultHelpFile()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Zarn.hlp"));
+    return helpFileFor(QCoreApplication::applicationDirPath());
+}
+
+QString HelpWindow::helpFileFor(const QString &programDir)
+{
+    const QDir dir(programDir);
+    const QString beside = dir.filePath(QStringLiteral("Zarn.hlp"));
+    if (QFileInfo(beside).isFile())
+        return beside;
+    const QString installed =
+        QDir::cleanPath(dir.filePath(QStringLiteral(ZARN_HELP_FROM_BIN "/Zarn.hlp")));
+    // Without either, the file beside the program stays the one asked for: help then shows nothing.
+    return QFileInfo(installed).isFile() ? installed : beside;
 }
 
 bool HelpWindow::showContents()

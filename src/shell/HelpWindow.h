@@ -12,8 +12,10 @@ class HelpWindow : public QWidget {
 public:
     explicit HelpWindow(QWidget *parent = nullptr);
 
-    // The help file next to the program.
+    // The help file next to the program (a build folder) or, when there is
+    // none, the one of an installed program under the prefix's share folder.
     static QString defaultHelpFile();
+    static QString helpFileFor(const QString &programDir);
     void setHelpFile(const QString &path) { m_file = path; }
     QString helpFile() const { return m_file; }
 
