@@ -1,6 +1,7 @@
 #include "dice/DiceSource.h"
 #include "net/NetPlay.h"
 #include "rules/Game.h"
+#include "rules/Remembered.h"
 #include "shell/Pictures.h"
 #include "shell/ShellUi.h"
 #include "shell/ZarnWindow.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 #include <QStyleFactory>
 
 int main(int argc, char *argv[])
@@ -21,6 +23,8 @@ int main(int argc, char *argv[])
     ShellUi ui;
     RandomDiceSource dice; // seeded from the clock, once per run
     Game game(ui, dice);
+    Remembered remembered; // the player's names, server and game folder of earlier runs
+    game.remembered = &remembered;
     NetPlay net(game); // network games: settings, connection, chat
     ZarnWindow window(game);
     auto *netWindows = new NetWindows(game, net, window.mdiArea(), &window);
@@ -30,7 +34,7 @@ int main(int argc, char *argv[])
     });
 
     window.show();
-    window.start(QDir::currentPath());
+    window.start(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     const int status = app.exec();
     ui.setMessageSink({}); // the window goes before the Ui: nothing may reach it any more
     return status;

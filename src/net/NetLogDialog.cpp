@@ -2,6 +2,7 @@
 
 #include "net/NetPlay.h"
 #include "rules/Game.h"
+#include "rules/Remembered.h"
 
 void NetLogDialog::show()
 {
@@ -10,6 +11,11 @@ void NetLogDialog::show()
     chkServer = false;
     txtServerAddress.clear();
     txtServerAddressEnabled = true;
+    if (g.remembered) {
+        txtServerAddress = g.remembered->serverAddress();
+        if (const int remembered = g.remembered->port())
+            port = remembered;
+    }
     visible = true;
 }
 
@@ -26,6 +32,11 @@ void NetLogDialog::cmdOk_Click()
     if (!visible)
         return;
     visible = false;
+    if (g.remembered) {
+        if (!chkServer) // a server types no address: the last one stays offered
+            g.remembered->setServerAddress(txtServerAddress);
+        g.remembered->setPort(port);
+    }
     m_net.settingsAccepted(chkServer ? 1 : 0, txtServerAddress);
 }
 

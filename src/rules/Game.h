@@ -21,6 +21,7 @@
 #include <vector>
 
 class DiceSource;
+class Remembered;
 
 // One game of Zarn: its state, the models of its windows and the procedures
 // that act on them. Nothing here is global, so games can run side by side.
@@ -64,6 +65,7 @@ public:
     NetLink *Network = nullptr;          // set while a network game is connected
     ResultsRecorder *results = nullptr;  // best scores and duel tally
     NetworkStarter *networkStarter = nullptr;
+    Remembered *remembered = nullptr;    // what the player typed in earlier runs
 
     bool frmTalkVisible = false; // the chat window shows in network games only
 

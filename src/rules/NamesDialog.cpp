@@ -1,6 +1,7 @@
 #include "rules/NamesDialog.h"
 
 #include "rules/Game.h"
+#include "rules/Remembered.h"
 
 bool NamesDialog::mayType() const
 {
@@ -11,7 +12,17 @@ void NamesDialog::prompt()
 {
     lblName = g.tr(Text::EnterPlayerName) + QStringLiteral(" ") + QString::number(NameIndex)
         + g.tr(Text::EnterPlayerNameTail);
-    txtName = g.PlayerNames[NameIndex].isEmpty() ? QString() : g.paddedName(NameIndex);
+    if (!g.PlayerNames[NameIndex].isEmpty())
+        txtName = g.paddedName(NameIndex);
+    else
+        txtName = rememberedNames() ? g.remembered->name(NameIndex) : QString();
+}
+
+bool NamesDialog::rememberedNames() const
+{
+    // Every copy of a network game must offer the same text for a seat, so the
+    // names one computer remembers stay out of it.
+    return g.remembered && !g.isNetworkGame();
 }
 
 void NamesDialog::show()
@@ -43,6 +54,12 @@ void NamesDialog::cmdOK_Click()
     if (g.isNetworkGame() && g.isLocalPlayer(NameIndex))
         g.send(QStringLiteral("cOK"));
     g.PlayerNames[NameIndex] = txtName.leftJustified(NameWidth, u' ', true);
+    if (rememberedNames()) {
+        QString name = g.PlayerNames[NameIndex];
+        while (name.endsWith(u' '))
+            name.chop(1);
+        g.remembered->setName(NameIndex, name);
+    }
     if (NameIndex <= g.sheetCount())
         g.sheet(NameIndex).caption =
             QStringLiteral(" ") + QString::number(NameIndex) + QStringLiteral(" : ") + g.paddedName(NameIndex);

@@ -28,6 +28,7 @@ public:
 private:
     void prompt();
     bool mayType() const;
+    bool rememberedNames() const;
 
     Game &g;
 };

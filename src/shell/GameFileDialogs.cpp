@@ -1,5 +1,7 @@
 #include "shell/GameFileDialogs.h"
 
+#include "rules/Remembered.h"
+
 #include <QFileDialog>
 
 QString GameFileDialogs::dialogFilter(const QString &filter)
@@ -22,6 +24,8 @@ void GameFileDialogs::chooseGameFile(Purpose purpose, const QString &filter,
     dialog->setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog->setFileMode(open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setDefaultSuffix(QStringLiteral("zrn"));
+    if (remembered && !remembered->gameFolder().isEmpty())
+        dialog->setDirectory(remembered->gameFolder());
     dialog->setWindowModality(Qt::ApplicationModal);
     QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, done = std::move(done)](int result) {
         const QStringList files = dialog->selectedFiles();

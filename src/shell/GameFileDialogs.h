@@ -3,6 +3,7 @@
 #include "store/FileChooser.h"
 
 class QWidget;
+class Remembered;
 
 // The open and save dialogs for saved games. They do not block: the answer
 // reaches the game when the dialog closes.
@@ -15,6 +16,9 @@ public:
 
     // "Zarn Files(*.zrn)" as the file dialog wants it: "Zarn Files (*.zrn)".
     static QString dialogFilter(const QString &filter);
+
+    // Where the last game was opened or saved; the dialogs start there.
+    const Remembered *remembered = nullptr;
 
 private:
     QWidget *m_parent;

@@ -59,6 +59,7 @@ ZarnWindow::ZarnWindow(Game &game, QWidget *parent)
     refreshMenus();
 
     m_game.store.fileChooser = m_fileDialogs;
+    m_fileDialogs->remembered = m_game.remembered;
     connect(&m_game, &Game::changed, this, &ZarnWindow::refresh);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
         // a window chosen with the keyboard comes into view; one clicked stays
@@ -82,9 +83,9 @@ ZarnWindow::~ZarnWindow()
     delete m_fileDialogs;
 }
 
-void ZarnWindow::start(const QString &startupDir)
+void ZarnWindow::start(const QString &startupDir, const QString &fallbackDir)
 {
-    m_game.store.attach(startupDir);
+    m_game.store.attach(startupDir, fallbackDir);
     m_game.newGame.startProgram();
 }
 

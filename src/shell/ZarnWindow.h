@@ -33,8 +33,9 @@ public:
     explicit ZarnWindow(Game &game, QWidget *parent = nullptr);
     ~ZarnWindow() override;
 
-    // Starts the first game of the run; best scores and the duel tally live in `startupDir`.
-    void start(const QString &startupDir);
+    // Starts the first game of the run; best scores and the duel tally live in
+    // `startupDir`, or in `fallbackDir` when that cannot be written.
+    void start(const QString &startupDir, const QString &fallbackDir = QString());
 
     MainMenu &mainMenu() { return m_menu; }
     QAction *action(MainMenu::Entry entry) const { return m_actions[entry]; }

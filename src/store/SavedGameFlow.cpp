@@ -2,10 +2,12 @@
 
 #include "rules/CellText.h"
 #include "rules/Game.h"
+#include "rules/Remembered.h"
 #include "store/FileChooser.h"
 #include "store/PercentRecount.h"
 #include "store/SavedGameFile.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 void SavedGameFlow::mnuGameOpen_Click()
@@ -56,7 +58,15 @@ void SavedGameFlow::saveAs(const QString &path)
     if (!WriteGameFile()) {
         g.store.GameFileName = previousName;
         --g.state.SaveLoadCount;
+        return;
     }
+    rememberFolder(path);
+}
+
+void SavedGameFlow::rememberFolder(const QString &path)
+{
+    if (g.remembered)
+        g.remembered->setGameFolder(QFileInfo(path).absolutePath());
 }
 
 SavedGame SavedGameFlow::snapshot() const
@@ -125,6 +135,7 @@ bool SavedGameFlow::openFile(const QString &path)
     }
     g.store.GameFileName = path;
     apply(saved);
+    rememberFolder(path);
     return true;
 }
 

@@ -35,6 +35,8 @@ public:
 
 private:
     void saveAs(const QString &path);
+    // The folder of a game opened or saved is offered first the next time.
+    void rememberFolder(const QString &path);
     void apply(const SavedGame &saved);
     void setStartOfTurn();
 

@@ -3,6 +3,8 @@
 #include "rules/Game.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
 
 Store::Store(Game &game)
     : savedGames(game)
@@ -18,10 +20,42 @@ Store::Store(Game &game)
 
 Store::~Store() = default;
 
-void Store::attach(const QString &startupDir)
+void Store::attach(const QString &startupDir, const QString &fallbackDir)
 {
-    StartupDir = startupDir;
+    StartupDir = chooseFolder(startupDir, fallbackDir);
     g.results = this;
+}
+
+bool Store::isWritableFolder(const QString &dir)
+{
+    // Permission bits say too little (a read-only mount, root): try it.
+    QTemporaryFile probe(QDir(dir).filePath(QStringLiteral(".zarn-XXXXXX")));
+    return probe.open();
+}
+
+QString Store::chooseFolder(const QString &startupDir, const QString &fallbackDir)
+{
+    if (fallbackDir.isEmpty() || folderWritable(startupDir))
+        return startupDir;
+    const QString fallback = QDir::cleanPath(fallbackDir);
+    if (!QDir().mkpath(fallback) || !folderWritable(fallback))
+        return startupDir; // nowhere better: a failed write is reported as it happens
+    QStringList names{DuelScores::FileName};
+    for (int kind = 1; kind <= 3; ++kind)
+        names << ScoreFileName(kind);
+    const QDir from(startupDir);
+    const QDir to(fallback);
+    for (const QString &name : names) {
+        // The fallback's own file is newer: it is the one earlier runs updated.
+        const QString target = to.filePath(name);
+        if (QFileInfo(from.filePath(name)).isFile() && !QFileInfo::exists(target)
+            && QFile::copy(from.filePath(name), target))
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    }
+    g.ui.message(filledText(Text::FilesKeptElsewhere, g.language(),
+                            {QDir::toNativeSeparators(startupDir), QDir::toNativeSeparators(fallback)}),
+                 QStringLiteral("Zarn"));
+    return fallback;
 }
 
 QString Store::path(const QString &bareName) const

@@ -25,8 +25,15 @@ public:
     ~Store() override;
 
     // The program's start: the best-score and duel files live in `startupDir`,
-    // and finished games are recorded there from now on.
-    void attach(const QString &startupDir);
+    // and finished games are recorded there from now on. When that folder
+    // cannot be written they live in `fallbackDir` instead, when one is given
+    // (the program gives the per-user data folder): the lists found in
+    // `startupDir` are carried over where the fallback has none of its own,
+    // and the player is told once.
+    void attach(const QString &startupDir, const QString &fallbackDir = QString());
+
+    // Whether a file can be created in `dir`, as every write of ours does.
+    static bool isWritableFolder(const QString &dir);
 
     // A file of StartupDir, joined by path: the current directory is never changed.
     QString path(const QString &bareName) const;
@@ -41,6 +48,7 @@ public:
     QString GameFileName;                // the saved game in use; a new game keeps it
     FileChooser *fileChooser = nullptr;  // the shell's open and save dialogs
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    std::function<bool(const QString &dir)> folderWritable = &Store::isWritableFolder;
     ScoreList list;                      // the list read last, by an update or the window
 
     SavedGameFlow savedGames;
@@ -50,5 +58,7 @@ public:
     DuelWindow frmDuel;
 
 private:
+    QString chooseFolder(const QString &startupDir, const QString &fallbackDir);
+
     Game &g;
 };
