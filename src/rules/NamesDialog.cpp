@@ -54,12 +54,8 @@ void NamesDialog::cmdOK_Click()
     if (g.isNetworkGame() && g.isLocalPlayer(NameIndex))
         g.send(QStringLiteral("cOK"));
     g.PlayerNames[NameIndex] = txtName.leftJustified(NameWidth, u' ', true);
-    if (rememberedNames()) {
-        QString name = g.PlayerNames[NameIndex];
-        while (name.endsWith(u' '))
-            name.chop(1);
-        g.remembered->setName(NameIndex, name);
-    }
+    if (rememberedNames())
+        g.remembered->setName(NameIndex, g.PlayerNames[NameIndex]);
     if (NameIndex <= g.sheetCount())
         g.sheet(NameIndex).caption =
             QStringLiteral(" ") + QString::number(NameIndex) + QStringLiteral(" : ") + g.paddedName(NameIndex);

@@ -28,6 +28,13 @@ QString withoutControls(QString text)
     return text;
 }
 
+QString withoutPadding(QString name)
+{
+    while (name.endsWith(u' '))
+        name.chop(1);
+    return name;
+}
+
 } // namespace
 
 Remembered::Remembered()
@@ -44,16 +51,13 @@ QString Remembered::name(int seat) const
 {
     if (!isSeat(seat))
         return QString();
-    QString name = withoutControls(m_settings.value(nameKey(seat)).toString()).left(NameWidth);
-    while (name.endsWith(u' '))
-        name.chop(1);
-    return name;
+    return withoutPadding(withoutControls(m_settings.value(nameKey(seat)).toString()).left(NameWidth));
 }
 
 void Remembered::setName(int seat, const QString &name)
 {
     if (isSeat(seat))
-        m_settings.setValue(nameKey(seat), name);
+        m_settings.setValue(nameKey(seat), withoutPadding(name));
 }
 
 QString Remembered::serverAddress() const

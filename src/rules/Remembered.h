@@ -18,7 +18,7 @@ public:
     explicit Remembered(const QString &path);
 
     QString name(int seat) const; // empty when none is remembered
-    void setName(int seat, const QString &name);
+    void setName(int seat, const QString &name); // kept without the blanks that pad it
 
     QString serverAddress() const;
     void setServerAddress(const QString &address);

@@ -7,6 +7,26 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+// A game with its own settings file, in which seats 1 and 2 remember "Ana" and "Bob".
+struct RememberingGame {
+    QTemporaryDir dir;
+    Remembered remembered{dir.filePath(QStringLiteral("zarn.ini"))};
+    FakeUi ui;
+    ScriptedDiceSource dice;
+    Game game{ui, dice};
+
+    RememberingGame()
+    {
+        remembered.setName(1, QStringLiteral("Ana"));
+        remembered.setName(2, QStringLiteral("Bob"));
+        game.remembered = &remembered;
+    }
+};
+
+} // namespace
+
 // What is remembered between runs, and where the names dialog offers it.
 class RememberedTest : public QObject {
     Q_OBJECT
@@ -73,7 +93,7 @@ private slots:
         {
             Remembered remembered(path);
             remembered.setName(1, QStringLiteral("Ana"));
-            remembered.setName(4, QStringLiteral("Dan"));
+            remembered.setName(4, QStringLiteral("Dan").leftJustified(20)); // as the dialog pads it
             remembered.setName(5, QStringLiteral("Nobody's seat"));
             remembered.setServerAddress(QStringLiteral("10.0.0.7"));
             remembered.setPort(4242);
@@ -87,21 +107,18 @@ private slots:
         QCOMPARE(later.serverAddress(), QStringLiteral("10.0.0.7"));
         QCOMPARE(later.port(), 4242);
         QCOMPARE(later.gameFolder(), dir.path());
-        QVERIFY(!QSettings(path, QSettings::IniFormat).contains(QStringLiteral("names/seat5")));
+        const QSettings raw(path, QSettings::IniFormat);
+        QCOMPARE(raw.value(QStringLiteral("names/seat4")).toString(), QStringLiteral("Dan"));
+        QVERIFY(!raw.contains(QStringLiteral("names/seat5")));
     }
 
     // A seat whose name was entered earlier in this run keeps that name as the
     // default; the others are offered what was entered for them last time.
     void namesDialogOffersRememberedNames()
     {
-        QTemporaryDir dir;
-        Remembered remembered(dir.filePath(QStringLiteral("zarn.ini")));
-        remembered.setName(1, QStringLiteral("Ana"));
-        remembered.setName(2, QStringLiteral("Bob"));
-        FakeUi ui;
-        ScriptedDiceSource dice;
-        Game game(ui, dice);
-        game.remembered = &remembered;
+        RememberingGame r;
+        Game &game = r.game;
+        Remembered &remembered = r.remembered;
         game.PlayerNames[2] = QStringLiteral("Kept").leftJustified(20);
         game.state.PendingPlayerCount = 3;
         game.newGame.NewGame();
@@ -130,15 +147,9 @@ private slots:
     // named, so names remembered on one computer are neither offered nor kept.
     void networkGameLeavesNamesAlone()
     {
-        QTemporaryDir dir;
-        Remembered remembered(dir.filePath(QStringLiteral("zarn.ini")));
-        remembered.setName(1, QStringLiteral("Ana"));
-        remembered.setName(2, QStringLiteral("Bob"));
-        FakeUi ui;
-        ScriptedDiceSource dice;
-        Game game(ui, dice);
+        RememberingGame r;
+        Game &game = r.game;
         RecordingNetLink link(1, true);
-        game.remembered = &remembered;
         game.state.NetworkGame = 1;
         game.Network = &link;
         game.state.PlayerCount = 2;
@@ -149,7 +160,7 @@ private slots:
         game.frmNames.txtName_Change(QStringLiteral("Al"));
         game.frmNames.cmdOK_Click();
         QCOMPARE(game.frmNames.txtName, QString());
-        QCOMPARE(remembered.name(1), QStringLiteral("Ana"));
+        QCOMPARE(r.remembered.name(1), QStringLiteral("Ana"));
         QCOMPARE(link.sent, (QStringList{"txtAl~", "cOK"}));
     }
 };
