@@ -50,6 +50,8 @@ void NewGameFlow::createSheet(int player)
     sheet->Tag = QString::number(player);
     sheet->caption = QString::number(player) + QStringLiteral(" : ") + g.paddedName(player);
     sheet->applyLanguage(g.language());
+    // only the copy of the sheet's own player can take his decisions back
+    sheet->cmdUndo.enabled = !g.isNetworkGame() || g.isLocalPlayer(player);
     sheet->geometry.left = s.NextSheetLeft;
     sheet->geometry.top = 0;
     sheet->geometry.width = SheetWindow::widthFor(sheet->kind(), g.menu.percentage);

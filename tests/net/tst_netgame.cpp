@@ -107,6 +107,9 @@ void TestNetGame::connectsAndNumbersInOrder()
         QCOMPARE(c.game.state.NetworkGame, 1);
         // only the copy of the player being named may type
         QCOMPARE(c.game.frmNames.enabled, p == 1);
+        // and only a player's own copy offers to take his decisions back
+        for (int k = 1; k <= players; ++k)
+            QCOMPARE(c.game.sheet(k).cmdUndo.enabled, k == p);
     }
     if (players > 2)
         QCOMPARE(t.copy(2).net.frmWait.caption, QStringLiteral("Client status"));
