@@ -39,14 +39,18 @@ void MessageDispatcher::setNetwork(clsNetwork *network)
 {
     m_network = network;
     m_variantArrived = {};
-    m_announcedColumns = 0;
+    m_variantUnplayable = {};
+    m_announcedColumns.reset();
+    m_announcedDice.reset();
     ++m_session;
 }
 
-void MessageDispatcher::expectVariant(std::function<void()> arrived)
+void MessageDispatcher::expectVariant(std::function<void()> arrived, std::function<void()> unplayable)
 {
-    m_announcedColumns = 0;
+    m_announcedColumns.reset();
+    m_announcedDice.reset();
     m_variantArrived = std::move(arrived);
+    m_variantUnplayable = std::move(unplayable);
 }
 
 void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
@@ -62,8 +66,10 @@ void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
         qsizetype used = 0;
         const int dice = g.state.NoD == 5 ? 5 : 6;
         const auto cut = MessageCodec::cutMessage(QByteArrayView(msg).sliced(done), dice, message, used);
-        if (cut == MessageCodec::Cut::Incomplete)
+        if (cut == MessageCodec::Cut::Incomplete) {
+            keepShownPartOfChat(msg, done);
             return;
+        }
         if (cut == MessageCodec::Cut::Skipped) {
             ++m_dropped;
             qCDebug(lcNet) << "unreadable bytes from player" << fromPlayer << msg.mid(done, used);
@@ -71,6 +77,11 @@ void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
             continue;
         }
         done += used;
+        if (message.kind == NetMessage::Kind::Mes && message.text.size() > TalkWindow::MaxLine) {
+            // only the start of a long line is shown, and only that is passed on
+            message.text.truncate(TalkWindow::MaxLine);
+            message.raw = MessageCodec::encode(QStringLiteral("mes") + message.text + QStringLiteral("\r"));
+        }
         if (!accepts(message, fromPlayer)) {
             ++m_dropped;
             qCDebug(lcNet) << "refused from player" << fromPlayer << message.raw;
@@ -83,6 +94,16 @@ void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
         if (session != m_session)
             return; // a new game started meanwhile; the rest belonged to the old one
     }
+}
+
+void MessageDispatcher::keepShownPartOfChat(QByteArray &msg, qsizetype from)
+{
+    // A chat line may be long and come slowly; it is read up to its end, but
+    // what the chat window would not show is not kept meanwhile.
+    static constexpr QByteArrayView token("mes");
+    const qsizetype keep = from + token.size() + TalkWindow::MaxLine;
+    if (msg.size() > keep && QByteArrayView(msg).sliced(from).startsWith(token))
+        msg.truncate(keep);
 }
 
 int MessageDispatcher::previousPlayer() const
@@ -136,8 +157,12 @@ bool MessageDispatcher::validThrow(const NetMessage &message) const
     const GameState &s = g.state;
     if (message.text.size() != s.NoD || s.ThrowNumber > 3 || s.AnnouncedRow == AnnouncementArmed)
         return false;
-    for (QChar c : message.text) {
+    for (int i = 0; i < s.NoD; ++i) {
+        const QChar c = message.text.at(i);
         if (c < u'1' || c > u'6')
+            return false;
+        // a kept die is not thrown: it shows the face it was kept with
+        if (s.KeptDice[i] != 0 && c.digitValue() != s.DiceValues[i])
             return false;
     }
     return true;
@@ -194,10 +219,9 @@ bool MessageDispatcher::accepts(const NetMessage &message, int fromPlayer) const
     case NetMessage::Kind::Start:
         return false; // only the connection reads it, before anything else
     case NetMessage::Kind::NoC:
-        return !server && awaitingVariant() && (message.value == 4 || message.value == 6);
     case NetMessage::Kind::NoD:
-        return !server && awaitingVariant() && m_announcedColumns != 0
-            && (message.value == 6 || (message.value == 5 && m_announcedColumns == 4));
+        // any digit: one this program cannot play is told, not waited past
+        return !server && awaitingVariant();
     case NetMessage::Kind::Mes:
         return printable(message.text);
     case NetMessage::Kind::Txt:
@@ -250,6 +274,28 @@ void MessageDispatcher::replayThrow(const QString &digits)
     s.LastThrowNumber = s.ThrowNumber;
 }
 
+void MessageDispatcher::variantPart(std::optional<int> &part, int value)
+{
+    part = value;
+    const std::optional<int> columns = m_announcedColumns, dice = m_announcedDice;
+    // 4 columns with 5 or 6 dice, 6 columns with 6 dice: nothing else is a game
+    const bool playable = (!columns || *columns == 4 || *columns == 6) && (!dice || *dice == 5 || *dice == 6)
+        && !(columns == 6 && dice == 5);
+    if (playable && !(columns && dice))
+        return; // the other half is still to come
+    m_announcedColumns.reset();
+    m_announcedDice.reset();
+    const auto arrived = std::exchange(m_variantArrived, {});
+    const auto unplayable = std::exchange(m_variantUnplayable, {});
+    if (!playable) {
+        unplayable();
+        return;
+    }
+    g.state.NoC = *columns;
+    g.state.NoD = *dice;
+    arrived();
+}
+
 void MessageDispatcher::execute(const NetMessage &message)
 {
     ChangeGuard guard(g);
@@ -258,16 +304,11 @@ void MessageDispatcher::execute(const NetMessage &message)
     case NetMessage::Kind::Start:
         break;
     case NetMessage::Kind::NoC:
-        m_announcedColumns = message.value;
-        s.NoC = message.value;
+        variantPart(m_announcedColumns, message.value);
         break;
-    case NetMessage::Kind::NoD: {
-        s.NoD = message.value;
-        m_announcedColumns = 0;
-        const auto arrived = std::exchange(m_variantArrived, {});
-        arrived();
+    case NetMessage::Kind::NoD:
+        variantPart(m_announcedDice, message.value);
         break;
-    }
     case NetMessage::Kind::Txt:
         if (m_network)
             m_network->setMessage(message.text);

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class Game;
 class TalkWindow;
@@ -26,8 +27,9 @@ public:
     void setNetwork(clsNetwork *network);
 
     // A client between its "Start" and the variant: "NoC" and "NoD" are
-    // awaited, and `arrived` runs once both are known.
-    void expectVariant(std::function<void()> arrived);
+    // awaited in either order. `arrived` runs once both are known and make a
+    // game this program plays; `unplayable` runs instead when they do not.
+    void expectVariant(std::function<void()> arrived, std::function<void()> unplayable);
     bool awaitingVariant() const { return bool(m_variantArrived); }
 
     // Executes every whole message at the front of `msg`, in order, and takes
@@ -53,15 +55,19 @@ private:
     bool validUndo(const NetMessage &message) const;
     bool isWriteUndo(const NetMessage &message) const;
     int previousPlayer() const;
+    static void keepShownPartOfChat(QByteArray &msg, qsizetype from);
 
     void execute(const NetMessage &message);
+    void variantPart(std::optional<int> &part, int value);
     void replayThrow(const QString &digits);
 
     Game &g;
     TalkWindow &m_talk;
     QPointer<clsNetwork> m_network;
     std::function<void()> m_variantArrived;
-    int m_announcedColumns = 0; // "NoC" while the variant is awaited
+    std::function<void()> m_variantUnplayable;
+    std::optional<int> m_announcedColumns; // "NoC" while the variant is awaited
+    std::optional<int> m_announcedDice;    // "NoD" while the variant is awaited
     int m_session = 0;
     int m_dropped = 0;
 };

@@ -92,7 +92,7 @@ void NetPlay::onConnected()
     if (!m_network->isServer()) {
         // The number is known; the sheets wait for the server's variant.
         m_phase = Phase::AwaitingVariant;
-        m_dispatcher.expectVariant([this] { variantArrived(); });
+        m_dispatcher.expectVariant([this] { variantArrived(); }, [this] { variantUnplayable(); });
         return;
     }
     frmWait.hide();
@@ -111,6 +111,15 @@ void NetPlay::variantArrived()
     frmWait.hide();
     m_phase = Phase::Playing;
     g.newGame.continueNewGame();
+}
+
+void NetPlay::variantUnplayable()
+{
+    ChangeGuard guard(g);
+    // Nothing can be played with this server: the connection goes, and the
+    // wait window says why until the player gives up on the network.
+    dropNetwork();
+    frmWait.showFailure(text(Text::NetBadVariant, g.language()));
 }
 
 void NetPlay::onFailed(const NetFailure &failure)

@@ -52,6 +52,7 @@ private:
     void onFailed(const NetFailure &failure);
     void onLost(int player, const NetFailure &failure);
     void variantArrived();
+    void variantUnplayable();
     void playHere();
     void dropNetwork();
 

@@ -41,6 +41,14 @@ qint64 clsNetwork::bytesReceived(int player) const
     return total;
 }
 
+qsizetype clsNetwork::pendingBytes(int player) const
+{
+    qsizetype total = 0;
+    for (const auto &peer : m_peers)
+        total += peer->player == player ? peer->pending.size() : 0;
+    return total;
+}
+
 bool clsNetwork::PrepareNetwork(int IsServer1, const QString &ServerAddress1)
 {
     setIsServer(IsServer1);

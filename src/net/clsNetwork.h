@@ -73,6 +73,8 @@ public:
     NetFailure failure() const { return m_failure; }
     // Bytes read so far from a player's copy (on a client, player 1 is the server).
     qint64 bytesReceived(int player) const;
+    // Bytes read from a player's copy that wait for the end of a message.
+    qsizetype pendingBytes(int player) const;
 
     void setDispatcher(MessageDispatcher *dispatcher) { m_dispatcher = dispatcher; }
     // Passes an accepted message on to every client except the one it came from.

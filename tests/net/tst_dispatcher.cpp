@@ -132,10 +132,13 @@ private slots:
     void dropsHostileInput();
     void replaysWhatIsValid_data();
     void replaysWhatIsValid();
+    void keptDiceKeepTheirFaces_data();
+    void keptDiceKeepTheirFaces();
     void messageSplitAcrossReads();
     void writeUndoBelongsToTheWriter_data();
     void writeUndoBelongsToTheWriter();
     void namesFollowTheOneBeingNamed();
+    void variantArrivesWhole_data();
     void variantArrivesWhole();
     void localGameHearsNothing();
 };
@@ -245,6 +248,36 @@ void TestDispatcher::replaysWhatIsValid()
     QVERIFY(p->link.sent.isEmpty()); // a replay sends nothing back
 }
 
+void TestDispatcher::keptDiceKeepTheirFaces_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("dice");
+    QTest::addColumn<bool>("refused");
+
+    // player 2 has thrown 1 2 3 4 5; this copy is player 3's
+    QTest::newRow("kept die shows its face") << QByteArray("mar0thr12222") << "1 2 2 2 2 after throw 2" << false;
+    QTest::newRow("kept die with a new face") << QByteArray("mar0thr22222") << "1 2 3 4 5 after throw 1" << true;
+    QTest::newRow("last kept die with a new face") << QByteArray("mar4thr12346") << "1 2 3 4 5 after throw 1" << true;
+    QTest::newRow("released die may change") << QByteArray("mar0mar0thr22222") << "2 2 2 2 2 after throw 2" << false;
+    QTest::newRow("kept after an announced number, new face")
+        << QByteArray("ass0c3thr11456thr21666") << "1 1 4 5 6 after throw 2" << true;
+    QTest::newRow("kept after an announced number, same face")
+        << QByteArray("ass0c3thr11456thr11666") << "1 1 6 6 6 after throw 3" << false;
+}
+
+void TestDispatcher::keptDiceKeepTheirFaces()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, dice);
+    QFETCH(bool, refused);
+
+    auto p = playerTwoHasThrown(3, false);
+    const int dropped = p->dispatcher.dropped();
+    p->feed(bytes, 0);
+    QCOMPARE(probe(*p, QStringLiteral("dice")), dice);
+    QCOMPARE(p->dispatcher.dropped() > dropped, refused);
+}
+
 void TestDispatcher::messageSplitAcrossReads()
 {
     auto p = playerTwoHasThrown(3, false);
@@ -334,36 +367,51 @@ void TestDispatcher::namesFollowTheOneBeingNamed()
     QCOMPARE(game.PlayerNames[2], QStringLiteral("Bo").leftJustified(20));
 }
 
+void TestDispatcher::variantArrivesWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("outcome");
+
+    QTest::newRow("columns, then dice") << QByteArray("NoC6NoD6") << "game 6 6";
+    QTest::newRow("dice, then columns") << QByteArray("NoD6NoC6") << "game 6 6";
+    QTest::newRow("5 dice before 4 columns") << QByteArray("NoD5NoC4") << "game 4 5";
+    QTest::newRow("4 columns and 6 dice") << QByteArray("NoC4NoD6") << "game 4 6";
+    QTest::newRow("columns said twice") << QByteArray("NoC6NoC4NoD5") << "game 4 5";
+    QTest::newRow("columns only") << QByteArray("NoC4") << "waiting";
+    QTest::newRow("dice only") << QByteArray("NoD6") << "waiting";
+    QTest::newRow("5 columns") << QByteArray("NoC5") << "unplayable";
+    QTest::newRow("6 columns with 5 dice") << QByteArray("NoC6NoD5") << "unplayable";
+    QTest::newRow("5 dice with 6 columns") << QByteArray("NoD5NoC6") << "unplayable";
+    QTest::newRow("7 dice") << QByteArray("NoD7") << "unplayable";
+    QTest::newRow("no columns") << QByteArray("NoD6NoC0") << "unplayable";
+}
+
 void TestDispatcher::variantArrivesWhole()
 {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, outcome);
+
     WaitingClient c;
     Game &game = c.game;
     MessageDispatcher &dispatcher = c.dispatcher;
     game.state.NoC = 4;
     game.state.NoD = 6;
-    int arrivals = 0;
-    dispatcher.expectVariant([&] { ++arrivals; });
+    QStringList heard;
+    dispatcher.expectVariant([&] { heard << QStringLiteral("game %1 %2").arg(game.state.NoC).arg(game.state.NoD); },
+                             [&] { heard << QStringLiteral("unplayable"); });
 
-    QByteArray data("NoD6");
-    dispatcher.DispatchMessages(data, 0); // the dice before the columns
-    QCOMPARE(arrivals, 0);
-    data = "NoC7NoC6NoD5"; // no 7 columns; 6 columns never come with 5 dice
+    QByteArray data = bytes + "thr";
     dispatcher.DispatchMessages(data, 0);
-    QCOMPARE(arrivals, 0);
-    QCOMPARE(game.state.NoD, 6);
-    data = "NoD6thr";
-    dispatcher.DispatchMessages(data, 0);
-    QCOMPARE(arrivals, 1);
-    QCOMPARE(game.state.NoC, 6);
-    QCOMPARE(game.state.NoD, 6);
-    QVERIFY(!dispatcher.awaitingVariant());
-    QCOMPARE(data, QByteArray("thr"));
-
-    // a variant once the game runs is ignored
-    data = "NoC4NoD5";
-    dispatcher.DispatchMessages(data, 0);
-    QCOMPARE(arrivals, 1);
-    QCOMPARE(game.state.NoC, 6);
+    QCOMPARE(heard.join(u','), outcome == u"waiting" ? QString() : outcome);
+    QCOMPARE(dispatcher.awaitingVariant(), outcome == u"waiting");
+    QCOMPARE(data, QByteArray("thr")); // what follows waits for the game
+    if (outcome.startsWith(u"game")) {
+        // a variant once the game runs is ignored
+        data = "NoC6NoD5NoC5";
+        dispatcher.DispatchMessages(data, 0);
+        QCOMPARE(heard.size(), 1);
+        QCOMPARE(QStringLiteral("game %1 %2").arg(game.state.NoC).arg(game.state.NoD), outcome);
+    }
 }
 
 void TestDispatcher::localGameHearsNothing()

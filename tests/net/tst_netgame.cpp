@@ -60,6 +60,8 @@ private slots:
     void unusableAddress();
     void serverGameHasMorePlayers();
     void seatOfTheServerIsNoSeat();
+    void unplayableVariantIsTold_data();
+    void unplayableVariantIsTold();
     void cancelledSettingsPlayHere();
     void cancelledWaitPlaysHereAndTurnsCallersAway();
     void lateCallerIsTurnedAway();
@@ -337,6 +339,36 @@ void TestNetGame::seatOfTheServerIsNoSeat()
     QVERIFY(waitUntil([&] { return client.game.sheetCount() == 3; }));
     QVERIFY(!client.net.frmWait.failed);
     QVERIFY(client.game.isLocalPlayer(3));
+}
+
+void TestNetGame::unplayableVariantIsTold_data()
+{
+    QTest::addColumn<QByteArray>("variant");
+    QTest::newRow("5 columns") << QByteArray("NoC5");
+    QTest::newRow("6 columns with 5 dice") << QByteArray("NoC6NoD5");
+    QTest::newRow("5 dice with 6 columns") << QByteArray("NoD5NoC6");
+}
+
+void TestNetGame::unplayableVariantIsTold()
+{
+    QFETCH(QByteArray, variant);
+    QTcpServer fake;
+    NetCopy client(2, 1);
+    QTcpSocket *socket = acceptClient(fake, client);
+    QVERIFY(socket);
+    socket->write("Start2" + variant);
+    QVERIFY(waitUntil([&] { return client.net.frmWait.failed; }));
+    QCOMPARE(client.net.frmWait.lblStatus, text(Text::NetBadVariant, Language::English));
+    QVERIFY(client.net.frmWait.visible);
+    QCOMPARE(client.game.sheetCount(), 0);
+    QVERIFY(waitUntil([&] { return socket->state() != QAbstractSocket::ConnectedState; }));
+
+    // giving up on the network plays the game here, with this copy's own options
+    client.net.frmWait.cmdCancel_Click();
+    QCOMPARE(client.game.state.NetworkGame, 0);
+    QCOMPARE(client.game.sheetCount(), 2);
+    QCOMPARE(client.game.state.NoC, 4);
+    QCOMPARE(client.game.state.NoD, 6);
 }
 
 void TestNetGame::cancelledSettingsPlayHere()

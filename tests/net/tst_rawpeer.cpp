@@ -115,6 +115,8 @@ private slots:
     void clientTurnAsBytes();
     void floodIsDisconnected_data();
     void floodIsDisconnected();
+    void longChatLineIsReadToItsEnd_data();
+    void longChatLineIsReadToItsEnd();
     void refusedMessagesAreNotRelayed();
     void clientAgainstRawServer();
 };
@@ -192,7 +194,8 @@ void TestRawPeer::floodIsDisconnected_data()
 {
     QTest::addColumn<QByteArray>("flood");
     QTest::newRow("a name that never ends") << "txt" + QByteArray(clsNetwork::MaxPendingBytes + 100, 'x');
-    QTest::newRow("a chat line that never ends") << "mes" + QByteArray(clsNetwork::MaxPendingBytes + 100, 'y');
+    QTest::newRow("a name that never ends, after a chat line")
+        << QByteArray("mesa\rtxt") + QByteArray(clsNetwork::MaxPendingBytes + 100, 'x');
 }
 
 void TestRawPeer::floodIsDisconnected()
@@ -209,7 +212,40 @@ void TestRawPeer::floodIsDisconnected()
                          + text(Text::NetPeerFlooded, Language::English).arg(2)});
     QVERIFY(waitUntil([&] { return t.raw->socket->state() == QAbstractSocket::UnconnectedState; }));
     QCOMPARE(fingerprint(t.server.game), before);
-    QCOMPARE(t.server.net.frmTalk.txtOthers, QString());
+    QCOMPARE(t.server.net.frmTalk.txtOthers, flood.startsWith("mes") ? QStringLiteral("a\r\n") : QString());
+}
+
+void TestRawPeer::longChatLineIsReadToItsEnd_data()
+{
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<int>("length");
+    QTest::newRow("a long line in one piece") << 1 << 4200;
+    QTest::newRow("a long line in two pieces") << 2 << 4200;
+    QTest::newRow("a long line in pieces of 100 bytes") << 43 << 4200;
+    QTest::newRow("a line far longer than any buffer, in pieces") << 64 << 64 * clsNetwork::MaxPendingBytes;
+}
+
+void TestRawPeer::longChatLineIsReadToItsEnd()
+{
+    QFETCH(int, pieces);
+    QFETCH(int, length);
+    AgainstServer t;
+    QVERIFY(t.setUp());
+    const QString before = fingerprint(t.server.game);
+    // what the chat shows is the start of the line; the rest differs from it
+    const QByteArray shown(TalkWindow::MaxLine, 'a');
+    const QByteArray line = "mes" + shown + QByteArray(length - shown.size(), 'b') + "\r";
+    const qsizetype piece = (line.size() + pieces - 1) / pieces;
+    for (qsizetype at = 0; at < line.size(); at += piece) {
+        QVERIFY(t.sendAndWait(line.mid(at, piece)));
+        // nothing waits for the end of the line but the part that is shown
+        QVERIFY(t.server.net.Network()->pendingBytes(2) <= 3 + shown.size());
+    }
+    QVERIFY(t.sendAndWait("mesnext\r"));
+    QCOMPARE(t.server.net.frmTalk.txtOthers, QString::fromLatin1(shown) + QStringLiteral("\r\nnext\r\n"));
+    QVERIFY(t.server.ui.messages.isEmpty());
+    QCOMPARE(t.raw->socket->state(), QAbstractSocket::ConnectedState);
+    QCOMPARE(fingerprint(t.server.game), before);
 }
 
 void TestRawPeer::refusedMessagesAreNotRelayed()
@@ -278,14 +314,14 @@ void TestRawPeer::clientAgainstRawServer()
     QVERIFY(sendAndWait("junk"));
     QVERIFY(sendAndWait("Sta"));
     QCOMPARE(client.player(), 0);
-    QVERIFY(sendAndWait("rt2NoC6N"));
+    QVERIFY(sendAndWait("rt2NoD6N"));
     QCOMPARE(client.player(), 2);
     QCOMPARE(client.net.phase(), NetPlay::Phase::AwaitingVariant);
     QVERIFY(client.net.frmWait.visible);
-    QVERIFY(sendAndWait("oD5")); // 6 columns with 5 dice is no variant
+    QVERIFY(sendAndWait("oC")); // the dice came first, the columns are on their way
     QCOMPARE(client.net.phase(), NetPlay::Phase::AwaitingVariant);
     QCOMPARE(client.game.sheetCount(), 0);
-    QVERIFY(sendAndWait("NoC6NoD6txtS~"));
+    QVERIFY(sendAndWait("6txtS~"));
     QVERIFY(!client.net.frmWait.visible);
     QCOMPARE(client.game.sheetCount(), 2);
     QCOMPARE(client.game.sheet(1).columns(), 6);
