@@ -108,8 +108,10 @@ void DiceFlow::cmdThrow_Click()
         return;
 
     if (g.isNetworkGame()) {
-        if (g.isLocalPlayer(s.CurrentPlayer))
+        if (g.isLocalPlayer(s.CurrentPlayer)) {
+            g.Network->aboutToAct();
             ShowThrowing();
+        }
     } else {
         ShowThrowing();
     }

@@ -183,3 +183,32 @@ void Percentages::RestorePossible(int section)
     PossibleSum[p][section] = m_backup.possibleSum[section];
     giveBack(g.currentSheet().lblPossPercent[section], m_backup.possPercentText[section], Sections + section);
 }
+
+namespace {
+
+using PlayerFigures = int[MaxPlayers + 1][Percentages::Sections];
+
+void copyFigures(const PlayerFigures &from, PlayerFigures &to)
+{
+    std::copy_n(&from[0][0], std::size(from) * std::size(from[0]), &to[0][0]);
+}
+
+} // namespace
+
+Percentages::Figures Percentages::figures() const
+{
+    Figures f;
+    copyFigures(AchievedSum, f.achievedSum);
+    copyFigures(AchievedMax, f.achievedMax);
+    copyFigures(PossibleSum, f.possibleSum);
+    f.backup = m_backup;
+    return f;
+}
+
+void Percentages::setFigures(const Figures &f)
+{
+    copyFigures(f.achievedSum, AchievedSum);
+    copyFigures(f.achievedMax, AchievedMax);
+    copyFigures(f.possibleSum, PossibleSum);
+    m_backup = f.backup;
+}

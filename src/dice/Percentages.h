@@ -54,6 +54,18 @@ private:
         std::bitset<2 * Sections> kept; // which texts above belong to this decision
     };
 
+public:
+    // Every player's figures and the copy an undo would restore, as one value.
+    struct Figures {
+        int achievedSum[MaxPlayers + 1][Sections] = {};
+        int achievedMax[MaxPlayers + 1][Sections] = {};
+        int possibleSum[MaxPlayers + 1][Sections] = {};
+        Backup backup;
+    };
+    Figures figures() const;
+    void setFigures(const Figures &figures);
+
+private:
     void keepForUndo(QString &text, QString &copy, int slot);
     void giveBack(QString &text, QString &copy, int slot);
 

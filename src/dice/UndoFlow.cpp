@@ -43,8 +43,10 @@ void UndoFlow::UndoDecision(int player)
     GameState &s = g.state;
     DiceWindow &w = g.frmDices;
 
-    if (g.isNetworkGame() && player != 0 && g.isLocalPlayer(player))
+    if (g.isNetworkGame() && player != 0 && g.isLocalPlayer(player)) {
+        g.Network->aboutToAct();
         g.send(QStringLiteral("und%1").arg(s.LastWriteRow == -1 ? 1 : 0));
+    }
     g.currentSheet().cmdUndo.visible = false;
     w.lblTalk = g.tr(Text::ChangedDecision);
 

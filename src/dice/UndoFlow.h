@@ -18,6 +18,7 @@ public:
 
     // The running total as it read before the write that undo may take back.
     void rememberBeforeWrite(const QString &resultText) { m_resultBefore = resultText; }
+    const QString &resultBefore() const { return m_resultBefore; }
 
 private:
     void backToThrowing(); // dice window on, grid off, Write and Throw usable

@@ -27,6 +27,22 @@ bool printable(const QString &text)
     return true;
 }
 
+// The actions of a turn, which only the player who has it (or the writer,
+// taking his write back) may take.
+bool isTurnAction(const NetMessage &message)
+{
+    switch (message.kind) {
+    case NetMessage::Kind::Thr:
+    case NetMessage::Kind::Mar:
+    case NetMessage::Kind::Ass:
+    case NetMessage::Kind::Wri:
+    case NetMessage::Kind::Und:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 MessageDispatcher::MessageDispatcher(Game &game, TalkWindow &talk)
@@ -42,6 +58,7 @@ void MessageDispatcher::setNetwork(clsNetwork *network)
     m_variantUnplayable = {};
     m_announcedColumns.reset();
     m_announcedDice.reset();
+    m_beforeOwnAction.reset();
     ++m_session;
 }
 
@@ -82,11 +99,13 @@ void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
             message.text.truncate(TalkWindow::MaxLine);
             message.raw = MessageCodec::encode(QStringLiteral("mes") + message.text + QStringLiteral("\r"));
         }
-        if (!accepts(message, fromPlayer)) {
+        if (!accepts(message, fromPlayer) && !crossedOwnAction(message, fromPlayer)) {
             ++m_dropped;
             qCDebug(lcNet) << "refused from player" << fromPlayer << message.raw;
             continue;
         }
+        if (isTurnAction(message))
+            m_beforeOwnAction.reset(); // the server's word on the turn: nothing crossed
         // Every other copy sees what the server accepted, exactly once.
         if (m_network && g.Network && g.Network->isServer())
             m_network->relay(message.raw, fromPlayer);
@@ -104,6 +123,40 @@ void MessageDispatcher::keepShownPartOfChat(QByteArray &msg, qsizetype from)
     const qsizetype keep = from + token.size() + TalkWindow::MaxLine;
     if (msg.size() > keep && QByteArrayView(msg).sliced(from).startsWith(token))
         msg.truncate(keep);
+}
+
+void MessageDispatcher::beforeOwnAction()
+{
+    const GameState &s = g.state;
+    if (!g.Network || g.Network->isServer() || g.sheetCount() != s.PlayerCount || s.CurrentPlayer < 1
+        || s.CurrentPlayer > s.PlayerCount)
+        return;
+    // The turn has passed, nobody has thrown, and the writer may still undo.
+    if (s.ThrowNumber == 1 && g.sheet(previousPlayer()).cmdUndo.visible)
+        m_beforeOwnAction.emplace(g);
+}
+
+bool MessageDispatcher::crossedOwnAction(const NetMessage &message, int fromPlayer)
+{
+    if (!m_beforeOwnAction || !isTurnAction(message))
+        return false;
+    // Refused here, but was it the server's answer to a moment this copy has
+    // since left? Then the server kept the other copy's action and refused
+    // ours: this copy goes back to that moment and follows the server.
+    const GamePosition now(g);
+    if (!m_beforeOwnAction->restoreTo(g))
+        return false;
+    if (!accepts(message, fromPlayer)) {
+        now.restoreTo(g);
+        return false;
+    }
+    m_beforeOwnAction.reset();
+    qCInfo(lcNet) << "own action crossed by" << message.raw << "on its way to the server; taken back";
+    // Our undo came too late for the next player's throw, or our throw too
+    // late for the previous player's undo.
+    const Text told = message.kind == NetMessage::Kind::Und ? Text::NetThrowTakenBack : Text::NetTooLateToChange;
+    g.ui.message(g.tr(told), text(Text::NetFailureTitle, Language::English));
+    return true;
 }
 
 int MessageDispatcher::previousPlayer() const

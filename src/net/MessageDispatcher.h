@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/NetMessage.h"
+#include "rules/GamePosition.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -40,6 +41,13 @@ public:
     // Whether `message` may be replayed here, coming from `fromPlayer`.
     bool accepts(const NetMessage &message, int fromPlayer) const;
 
+    // This copy's player is about to act. On a client, when the action is
+    // the first throw of a turn or the previous player's undo of his write,
+    // the other of the two may cross it on its way to the server, which keeps
+    // whichever reaches it first. The moment before is kept until the
+    // server's next word on the turn shows which one that was.
+    void beforeOwnAction();
+
     // How many messages or stray bytes were dropped so far.
     int dropped() const { return m_dropped; }
 
@@ -57,6 +65,7 @@ private:
     int previousPlayer() const;
     static void keepShownPartOfChat(QByteArray &msg, qsizetype from);
 
+    bool crossedOwnAction(const NetMessage &message, int fromPlayer);
     void execute(const NetMessage &message);
     void variantPart(std::optional<int> &part, int value);
     void replayThrow(const QString &digits);
@@ -64,6 +73,7 @@ private:
     Game &g;
     TalkWindow &m_talk;
     QPointer<clsNetwork> m_network;
+    std::optional<GamePosition> m_beforeOwnAction;
     std::function<void()> m_variantArrived;
     std::function<void()> m_variantUnplayable;
     std::optional<int> m_announcedColumns; // "NoC" while the variant is awaited

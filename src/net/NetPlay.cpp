@@ -140,6 +140,16 @@ void NetPlay::onLost(int player, const NetFailure &failure)
     // Once the game is over (or no longer a network game) nothing is lost.
     if (m_phase != Phase::Playing || !g.isNetworkGame() || g.state.GameOver == 1)
         return;
+    // Without one of its players the game cannot go on anywhere. The server
+    // closes its other connections, so every other copy hears that it lost
+    // the server; and nothing here waits any longer for what will not come.
+    dropNetwork();
+    m_phase = Phase::Idle;
+    if (g.frmNames.visible) {
+        g.frmNames.visible = false;
+        g.frmNames.Form_Unload();
+    }
+    g.frmDices.enabled = false;
     g.ui.message(failure.text(g.language()), text(Text::NetFailureTitle, Language::English));
 }
 

@@ -41,11 +41,28 @@ qint64 clsNetwork::bytesReceived(int player) const
     return total;
 }
 
+void clsNetwork::aboutToAct()
+{
+    if (m_dispatcher)
+        m_dispatcher->beforeOwnAction();
+}
+
 qsizetype clsNetwork::pendingBytes(int player) const
 {
     qsizetype total = 0;
     for (const auto &peer : m_peers)
         total += peer->player == player ? peer->pending.size() : 0;
+    return total;
+}
+
+qint64 clsNetwork::bufferedBytes() const
+{
+    qint64 total = 0;
+    for (const auto &peer : m_peers) {
+        total += peer->pending.size();
+        if (!peer->gone)
+            total += peer->socket->bytesAvailable() + peer->socket->bytesToWrite();
+    }
     return total;
 }
 
@@ -174,12 +191,11 @@ void clsNetwork::relay(const QByteArray &message, int fromPlayer)
 
 void clsNetwork::onReadyRead(Peer *peer)
 {
-    if (peer->gone)
-        return;
-    readFrom(*peer);
-    // A dispatch running further up the stack (a modal window opened by a
-    // replayed action) picks the new bytes up when it is done.
-    if (m_dispatching)
+    // Bytes are taken from a socket only by drain(), and only as fast as they
+    // are dispatched: while the relays wait to go out, or a dispatch runs
+    // further up the stack, they stay in the socket, whose buffer is bounded,
+    // and TCP makes the sender wait.
+    if (peer->gone || m_dispatching || m_held)
         return;
     drain();
 }
@@ -226,7 +242,8 @@ void clsNetwork::drain()
         for (const auto &peer : m_peers) {
             if (peer->gone)
                 continue;
-            if (peer->socket->bytesAvailable() > 0)
+            // more is read only once what was read has been looked at
+            if (peer->pending.size() == peer->settled && peer->socket->bytesAvailable() > 0)
                 readFrom(*peer);
             if (peer->pending.size() != peer->settled) {
                 next = peer.get();

@@ -63,6 +63,7 @@ public:
     // --- NetLink
     int player() const override { return m_player; }
     bool isServer() const override { return m_isServer == 1; }
+    void aboutToAct() override;
 
     // The port the server listens on and the client connects to when the
     // address names none. 0 lets the server take any free port.
@@ -75,6 +76,9 @@ public:
     qint64 bytesReceived(int player) const;
     // Bytes read from a player's copy that wait for the end of a message.
     qsizetype pendingBytes(int player) const;
+    // Everything this connection holds in memory: read and not yet dispatched,
+    // received and not yet read, and waiting to go out.
+    qint64 bufferedBytes() const;
 
     void setDispatcher(MessageDispatcher *dispatcher) { m_dispatcher = dispatcher; }
     // Passes an accepted message on to every client except the one it came from.

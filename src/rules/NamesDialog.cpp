@@ -8,14 +8,36 @@ bool NamesDialog::mayType() const
     return !g.isNetworkGame() || g.isLocalPlayer(NameIndex);
 }
 
+namespace {
+
+// "~" ends a name on the wire, and control characters have no place in one.
+QString nameText(QString value)
+{
+    value.removeIf([](QChar c) { return c == u'~' || c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    return value;
+}
+
+} // namespace
+
 void NamesDialog::prompt()
 {
     lblName = g.tr(Text::EnterPlayerName) + QStringLiteral(" ") + QString::number(NameIndex)
         + g.tr(Text::EnterPlayerNameTail);
+    QString offered;
     if (!g.PlayerNames[NameIndex].isEmpty())
-        txtName = g.paddedName(NameIndex);
-    else
-        txtName = rememberedNames() ? g.remembered->name(NameIndex) : QString();
+        offered = g.paddedName(NameIndex);
+    else if (rememberedNames())
+        offered = g.remembered->name(NameIndex);
+    if (!g.isNetworkGame()) {
+        txtName = offered;
+        return;
+    }
+    // Every copy must store the same name: the box shows only what the copy
+    // of the player being named puts in it, and that copy tells the others
+    // the name it offers, as it tells them every change of the box.
+    txtName = g.isLocalPlayer(NameIndex) ? nameText(offered) : QString();
+    if (g.isLocalPlayer(NameIndex) && !txtName.isEmpty())
+        g.send(QStringLiteral("txt") + txtName + QStringLiteral("~"));
 }
 
 bool NamesDialog::rememberedNames() const
@@ -39,9 +61,7 @@ void NamesDialog::show()
 void NamesDialog::txtName_Change(const QString &value)
 {
     ChangeGuard guard(g);
-    // "~" ends a name on the wire, and control characters have no place in one.
-    txtName = value;
-    txtName.removeIf([](QChar c) { return c == u'~' || c.unicode() < 0x20 || c.unicode() == 0x7f; });
+    txtName = nameText(value);
     if (g.isNetworkGame() && g.isLocalPlayer(NameIndex))
         g.send(QStringLiteral("txt") + txtName + QStringLiteral("~"));
 }

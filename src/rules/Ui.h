@@ -29,6 +29,9 @@ public:
     virtual int player() const = 0;
     virtual bool isServer() const = 0;
     virtual void SendData(const QString &message) = 0;
+    // This copy's player is about to throw or take a write back, before
+    // anything of it has changed: another copy's action may cross it.
+    virtual void aboutToAct() {}
 };
 
 // Where a finished game leaves its results: the best-score list of the variant

@@ -43,7 +43,7 @@ enum class Text {
     NetLogCaption, ServerCheck, ServerAddressLabel, PortLabel, NetOkButton, NetCancelButton, NetHelpButton,
     WaitCaption, ServerStatus, ClientStatus, Waiting, TalkCaption, MeLabel, NetFailureTitle,
     // connection failures: %1.. are the address, port, player or the system's reason
-    NetBadAddress, NetBadPort, NetNoListen, NetHostNotFound, NetRefused, NetConnectFailed, NetServerClosed, NetTooManyPlayers, NetBadVariant, NetPeerLost, NetServerLost, NetPeerFlooded, NetServerFlooded,
+    NetBadAddress, NetBadPort, NetNoListen, NetHostNotFound, NetRefused, NetConnectFailed, NetServerClosed, NetTooManyPlayers, NetBadVariant, NetPeerLost, NetServerLost, NetPeerFlooded, NetServerFlooded, NetTooLateToChange, NetThrowTakenBack,
     Count // the number of texts; keep it last
 };
 

@@ -102,6 +102,7 @@ class TestHostilePeer : public QObject {
 private slots:
     void fullSpeedFloodThenDropMidMessage_data();
     void fullSpeedFloodThenDropMidMessage();
+    void chatFloodWhileAnotherClientStopsReading();
 };
 
 void TestHostilePeer::fullSpeedFloodThenDropMidMessage_data()
@@ -212,12 +213,69 @@ void TestHostilePeer::fullSpeedFloodThenDropMidMessage()
              qPrintable(QStringLiteral("%1 kB more memory for %2 bytes received").arg(growthKb).arg(received)));
 #endif
 
-    // the game goes on between the two that are left
-    if (server.game.state.CurrentPlayer == 1 && server.game.frmDices.enabled) {
-        server.dice.push({1, 1, 1, 1, 1});
-        server.game.dice.cmdThrow_Click();
-        QVERIFY(waitUntil([&] { return fingerprint(server.game) == fingerprint(honest.game); }));
+    // the game cannot go on without player 2: the honest copy is told too
+    QVERIFY(waitUntil([&] { return !honest.ui.messages.isEmpty(); }));
+    QCOMPARE(honest.ui.messages.size(), 1);
+    QVERIFY(honest.ui.messages.first().endsWith(text(Text::NetServerLost, Language::English)));
+}
+
+void TestHostilePeer::chatFloodWhileAnotherClientStopsReading()
+{
+    // The server, a client flooding chat lines as player 2, and a client that
+    // takes its seat and its name and then reads nothing more, as player 3.
+    NetCopy server(3, 0);
+    server.startServer();
+    QTcpSocket hostile;
+    QByteArray heard;
+    connect(&hostile, &QTcpSocket::readyRead, &hostile, [&] { heard += hostile.readAll(); });
+    hostile.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(waitUntil([&] { return server.net.Network()->MaxSocket() == 1; }));
+    QTcpSocket stalled;
+    stalled.setReadBufferSize(1024);
+    stalled.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(waitUntil([&] { return heard.contains("NoD5") && server.game.frmNames.visible; }));
+
+    server.game.frmNames.cmdOK_Click();
+    hostile.write("txtBo~cOK");
+    QVERIFY(waitUntil([&] { return server.game.frmNames.NameIndex == 3; }));
+    stalled.write("txtCy~cOK");
+    QVERIFY(waitUntil([&] { return !server.game.frmNames.visible; }));
+    // from here on the stalled client's program reads nothing
+    stalled.readAll();
+    stalled.setReadBufferSize(1);
+
+    QByteArray line = "mes" + QByteArray(900, 'f') + "\r";
+    QByteArray stream;
+    while (stream.size() < 256 * 1024)
+        stream += line;
+    const int fd = ::dup(int(hostile.socketDescriptor()));
+    QVERIFY(fd >= 0);
+    std::atomic<bool> stop{false};
+    std::atomic<qint64> sent{0};
+    std::thread sender(flood, fd, std::cref(stream), std::cref(stop), std::ref(sent));
+
+    // Whatever the flood, the server holds no more than a few reads and the
+    // relays that may wait to go out.
+    const qint64 bound = 2 * (clsNetwork::MaxPendingBytes + 3 * clsNetwork::ReadChunk + clsNetwork::MaxRelayBacklog);
+    qint64 mostBuffered = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (sent < 32 * 1024 * 1024 && clock.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        mostBuffered = std::max(mostBuffered, server.net.Network()->bufferedBytes());
     }
+    stop = true;
+    sender.join();
+    ::close(fd);
+    const qint64 received = server.net.Network()->bytesReceived(2);
+    qInfo("flooded with %lld bytes, %lld read by the server, at most %lld held in its buffers",
+          qlonglong(sent.load()), qlonglong(received), qlonglong(mostBuffered));
+
+    QVERIFY2(received > bound, "the flood did not reach the server");
+    QVERIFY2(mostBuffered <= bound, qPrintable(QStringLiteral("%1 bytes held").arg(mostBuffered)));
+    // the chat keeps the latest lines only
+    QVERIFY(server.net.frmTalk.txtOthers.size() <= 2 * TalkWindow::MaxHistory);
+    QVERIFY(server.ui.messages.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestHostilePeer)

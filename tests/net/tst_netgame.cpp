@@ -1,3 +1,4 @@
+#include "LegalCells.h"
 #include "NetBot.h"
 #include "NetHarness.h"
 
@@ -41,6 +42,22 @@ QTcpSocket *acceptClient(QTcpServer &fake, NetCopy &client)
     return fake.nextPendingConnection();
 }
 
+// The copy of the player whose turn it is throws once and writes by hand into
+// the first cell it may; every copy then agrees. The cell is handed back.
+QPair<int, int> throwAndWrite(NetTable &t, const QList<int> &faces)
+{
+    NetCopy &c = t.current();
+    Game &g = c.game;
+    c.dice.push(faces);
+    g.dice.cmdThrow_Click();
+    g.decisions.cmdWrite_Click();
+    const auto cells = legalCells(g);
+    if (cells.isEmpty())
+        return {-1, -1};
+    g.turn.clickCell(g.state.CurrentPlayer, cells.first().first, cells.first().second);
+    return t.agree() ? cells.first() : QPair<int, int>{-1, -1};
+}
+
 } // namespace
 
 class TestNetGame : public QObject {
@@ -49,10 +66,16 @@ class TestNetGame : public QObject {
 private slots:
     void connectsAndNumbersInOrder_data();
     void connectsAndNumbersInOrder();
+    void offeredNamesAgree_data();
+    void offeredNamesAgree();
     void wholeGame_data();
     void wholeGame();
+    void undoCrossesTheNextThrow_data();
+    void undoCrossesTheNextThrow();
     void chatReachesTheOthersOnce();
     void peerDropsOutMidTurn();
+    void peerLostWhileNamesAreAsked_data();
+    void peerLostWhileNamesAreAsked();
     void serverDropsOut();
     void refusedConnection();
     void portAlreadyTaken();
@@ -128,6 +151,46 @@ void TestNetGame::connectsAndNumbersInOrder()
     }
 }
 
+void TestNetGame::offeredNamesAgree_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::newRow("two players") << 2;
+    QTest::newRow("three players") << 3;
+    QTest::newRow("four players") << 4;
+}
+
+void TestNetGame::offeredNamesAgree()
+{
+    QFETCH(int, players);
+    // Each copy remembers other names from earlier games; the last player's
+    // own copy offers none at all.
+    NetTable t(players, 1);
+    for (int p = 1; p <= players; ++p)
+        for (int k = 1; k <= players; ++k)
+            t.copy(p).game.PlayerNames[k] = QStringLiteral("P%1 of copy %2").arg(k).arg(p).leftJustified(20);
+    t.copy(players).game.PlayerNames[players].clear();
+    QVERIFY(t.connectAll());
+
+    // every player takes the name his own copy offers
+    for (int p = 1; p <= players; ++p) {
+        t.copy(p).game.frmNames.cmdOK_Click();
+        QVERIFY(waitUntil([&] {
+            for (auto &c : t.copies)
+                if (c->game.frmNames.visible && c->game.frmNames.NameIndex != p + 1)
+                    return false;
+            return true;
+        }));
+    }
+    QVERIFY(t.agree());
+    for (int p = 1; p <= players; ++p) {
+        Game &g = t.copy(p).game;
+        QVERIFY(!g.frmNames.visible);
+        for (int k = 1; k < players; ++k)
+            QCOMPARE(g.PlayerNames[k], QStringLiteral("P%1 of copy %1").arg(k).leftJustified(20));
+        QCOMPARE(g.PlayerNames[players], QString(20, u' '));
+    }
+}
+
 void TestNetGame::wholeGame_data()
 {
     QTest::addColumn<int>("players");
@@ -173,6 +236,73 @@ void TestNetGame::wholeGame()
     }
 }
 
+void TestNetGame::undoCrossesTheNextThrow_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("writer");
+    QTest::addColumn<QString>("first"); // which of the two the server gets first
+
+    QTest::newRow("2 players: a client's undo against the server's throw") << 2 << 2 << "throw";
+    QTest::newRow("2 players: the server's undo against a client's throw") << 2 << 1 << "undo";
+    QTest::newRow("3 players: the last client's undo against the server's throw") << 3 << 3 << "throw";
+    QTest::newRow("3 players: a client's undo against another client's throw") << 3 << 2 << "either";
+    QTest::newRow("4 players: the server's undo against a client's throw") << 4 << 1 << "undo";
+}
+
+void TestNetGame::undoCrossesTheNextThrow()
+{
+    QFETCH(int, players);
+    QFETCH(int, writer);
+    QFETCH(QString, first);
+    const int next = writer % players + 1;
+
+    NetTable t(players, 0);
+    QVERIFY(t.connectAll());
+    QVERIFY(t.enterNames(Names.mid(0, players)));
+    for (int p = 1; p < writer; ++p)
+        QVERIFY(throwAndWrite(t, {2, 2, 3, 4, 5}).first >= 0);
+    const auto written = throwAndWrite(t, {6, 6, 6, 1, 2});
+    QVERIFY(written.first >= 0);
+    QCOMPARE(t.copy(1).game.state.CurrentPlayer, next);
+
+    // The writer takes his write back while the next player throws, each on
+    // his own copy before either has heard of the other.
+    NetCopy &w = t.copy(writer);
+    NetCopy &n = t.copy(next);
+    QVERIFY(w.game.sheet(writer).cmdUndo.visible);
+    w.game.undo.cmdUndo_Click(writer);
+    n.dice.push({1, 1, 1, 1, 1});
+    n.game.dice.cmdThrow_Click();
+    QCOMPARE(w.game.state.CurrentPlayer, writer);
+    QCOMPARE(n.game.state.ThrowNumber, 2);
+
+    // every copy follows the server's order
+    QVERIFY(t.agree());
+    Game &server = t.copy(1).game;
+    const bool throwFirst = server.sheet(writer).griMain.filled(written.first, written.second);
+    if (first != u"either")
+        QCOMPARE(throwFirst, first == u"throw");
+    QCOMPARE(server.state.CurrentPlayer, throwFirst ? next : writer);
+    QCOMPARE(server.state.ThrowNumber, 2); // one throw into the turn, either way
+    QCOMPARE(server.sheet(writer).cmdUndo.visible, false);
+    QCOMPARE(t.copy(writer).game.frmDices.enabled, !throwFirst);
+    QCOMPARE(t.copy(next).game.frmDices.enabled, throwFirst);
+
+    // the one whose action came second is told, once; nobody else
+    const QString tooLate = text(Text::NetFailureTitle, Language::English) + QStringLiteral(": ")
+        + text(throwFirst ? Text::NetTooLateToChange : Text::NetThrowTakenBack, Language::English);
+    for (int p = 1; p <= players; ++p) {
+        const bool loser = p == (throwFirst ? writer : next);
+        QCOMPARE(t.copy(p).ui.messages, loser ? QStringList{tooLate} : QStringList{});
+    }
+
+    // and the game plays on to its end, every copy agreeing after every step
+    NetBot bot(t, 7);
+    QVERIFY(bot.playToEnd());
+    for (int p = 1; p <= players; ++p)
+        QCOMPARE(t.copy(p).game.state.GameOver, 1);
+}
+
 void TestNetGame::chatReachesTheOthersOnce()
 {
     NetTable t(3, 1);
@@ -215,23 +345,104 @@ void TestNetGame::peerDropsOutMidTurn()
     t.copy(1).dice.push({6, 6, 6, 2, 1});
     t.copy(1).game.dice.cmdThrow_Click();
     QVERIFY(t.agree());
+    const QString before = fingerprint(t.copy(1).game);
     t.copies[2].reset();
     t.copies.pop_back();
 
+    // the game cannot go on past player 3's turn: both players left are told
     NetCopy &server = t.copy(1);
-    QVERIFY(waitUntil([&] { return !server.ui.messages.isEmpty(); }));
+    NetCopy &two = t.copy(2);
+    QVERIFY(waitUntil([&] { return !server.ui.messages.isEmpty() && !two.ui.messages.isEmpty(); }));
     QCOMPARE(server.ui.messages,
              QStringList{text(Text::NetFailureTitle, Language::English) + QStringLiteral(": ")
                          + text(Text::NetPeerLost, Language::English).arg(3)});
+    QCOMPARE(two.ui.messages,
+             QStringList{text(Text::NetFailureTitle, Language::English) + QStringLiteral(": ")
+                         + text(Text::NetServerLost, Language::English)});
 
-    // the others play on: the turn ends and reaches player 2's copy
+    // nothing more is played, and the game on screen stays as it was
+    QVERIFY(!server.game.frmDices.enabled);
     server.game.decisions.cmdWrite_Click();
     server.game.turn.clickCell(1, Sixes, 1);
-    QVERIFY(t.agree());
-    QCOMPARE(t.copy(2).game.sheet(1).griMain.at(Sixes, 1), QStringLiteral("18"));
-    QCOMPARE(t.copy(2).game.state.CurrentPlayer, 2);
-    QVERIFY(t.copy(2).game.frmDices.enabled);
-    QVERIFY(t.copy(2).ui.messages.isEmpty());
+    QCOMPARE(fingerprint(server.game), before);
+    QCOMPARE(fingerprint(two.game), before);
+
+    // and each can start a new game at once
+    for (NetCopy *c : {&server, &two}) {
+        c->game.state.NetworkGame = 0;
+        c->game.newGame.NewGame();
+        QVERIFY(c->game.frmNames.visible);
+        QVERIFY(c->game.frmNames.enabled);
+    }
+}
+
+void TestNetGame::peerLostWhileNamesAreAsked_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("named");      // names confirmed before the loss
+    QTest::addColumn<QList<int>>("leave"); // the players whose programs go away
+    QTest::newRow("two players, the client leaves while player 1 is named") << 2 << 0 << QList<int>{2};
+    QTest::newRow("two players, the server leaves while player 1 is named") << 2 << 0 << QList<int>{1};
+    QTest::newRow("two players, the server leaves while player 2 is named") << 2 << 1 << QList<int>{1};
+    QTest::newRow("three players, both clients leave") << 3 << 1 << QList<int>{2, 3};
+    QTest::newRow("three players, the last client leaves while player 2 is named") << 3 << 1 << QList<int>{3};
+    QTest::newRow("four players, the server leaves while player 3 is named") << 4 << 2 << QList<int>{1};
+}
+
+void TestNetGame::peerLostWhileNamesAreAsked()
+{
+    QFETCH(int, players);
+    QFETCH(int, named);
+    QFETCH(QList<int>, leave);
+
+    NetTable t(players, 2);
+    QVERIFY(t.connectAll());
+    for (int p = 1; p <= named; ++p) {
+        t.copy(p).game.frmNames.cmdOK_Click();
+        QVERIFY(waitUntil([&] {
+            for (auto &c : t.copies)
+                if (c->game.frmNames.NameIndex != p + 1)
+                    return false;
+            return true;
+        }));
+    }
+    for (int p : leave)
+        t.copies[size_t(p - 1)].reset();
+
+    QList<NetCopy *> left;
+    for (auto &c : t.copies)
+        if (c)
+            left << c.get();
+    QVERIFY(waitUntil([&] {
+        for (NetCopy *c : left)
+            if (c->ui.messages.isEmpty())
+                return false;
+        return true;
+    }));
+    // whatever else was on its way has arrived by now
+    QVERIFY(!waitUntil([&] { return false; }, 200));
+
+    for (NetCopy *c : left) {
+        // told once (of whichever loss came first), and nothing waits for
+        // the names of the players who are gone
+        QStringList told;
+        if (c == t.copies.front().get()) {
+            for (int p : leave)
+                told << text(Text::NetPeerLost, Language::English).arg(p);
+        } else {
+            told << text(Text::NetServerLost, Language::English);
+        }
+        QCOMPARE(c->ui.messages.size(), 1);
+        QVERIFY2(told.contains(c->ui.messages.first().section(QStringLiteral(": "), 1)), qPrintable(c->ui.messages.first()));
+        QVERIFY(!c->game.frmNames.visible);
+        QVERIFY(!c->game.frmDices.loaded || !c->game.frmDices.enabled);
+        // a new game can start at once
+        c->game.state.NetworkGame = 0;
+        c->game.newGame.NewGame();
+        QVERIFY(c->game.frmNames.visible);
+        QVERIFY(c->game.frmNames.enabled);
+        QCOMPARE(c->game.frmNames.NameIndex, 1);
+    }
 }
 
 void TestNetGame::serverDropsOut()
