@@ -73,9 +73,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FakeUi ui;
     RandomDiceSource dice(setup);
     Game game(ui, dice);
-    RecordingNetLink link(local, server);
     TalkWindow talk(game);
     MessageDispatcher dispatcher(game, talk);
+    // Own throws and undos are told to the dispatcher, as the connection does,
+    // so that messages crossing them are fuzzed too.
+    struct TellingLink : RecordingNetLink {
+        using RecordingNetLink::RecordingNetLink;
+        void aboutToAct() override { dispatcher->beforeOwnAction(); }
+        MessageDispatcher *dispatcher = nullptr;
+    } link(local, server);
+    link.dispatcher = &dispatcher;
     GameState &s = game.state;
     s.PlayerCount = players;
     s.ColumnsOption = option;
@@ -84,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (awaitVariant) {
         s.NoC = 4;
         s.NoD = 6;
-        dispatcher.expectVariant([&game] { game.newGame.continueNewGame(); });
+        dispatcher.expectVariant([&game] { game.newGame.continueNewGame(); }, [] {});
     } else {
         s.NoC = columnsOf(option);
         s.NoD = diceOf(option);
