@@ -7,6 +7,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 clsNetwork::clsNetwork(QObject *parent)
     : QObject(parent)
@@ -382,15 +383,29 @@ void clsNetwork::dropPeer(Peer &peer, bool flooded)
     emit lost(m_isServer == 1 ? player : 1, failure);
 }
 
-void clsNetwork::closePeer(Peer &peer)
+void clsNetwork::closePeer(Peer &peer, bool sendFirst)
 {
     if (peer.gone)
         return;
     peer.gone = true;
     peer.pending.clear();
-    peer.socket->disconnect(this);
-    peer.socket->abort();
-    peer.socket->deleteLater();
+    QTcpSocket *socket = peer.socket;
+    socket->disconnect(this);
+    if (sendFirst && socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() > 0) {
+        // What this copy sent before is delivered, then the connection closes;
+        // a peer that does not read it in time is cut off.
+        socket->setParent(nullptr);
+        socket->setReadBufferSize(1); // nothing more is read from it
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(CloseGraceMs, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->abort();
+    socket->deleteLater();
 }
 
 void clsNetwork::fail(Text id, const QStringList &args)
@@ -419,7 +434,7 @@ void clsNetwork::Clear()
 {
     ++m_generation;
     for (auto &peer : m_peers)
-        closePeer(*peer);
+        closePeer(*peer, true);
     for (auto &peer : m_peers)
         m_retired.push_back(std::move(peer));
     m_peers.clear();

@@ -34,6 +34,8 @@ public:
     // nothing more is read from anyone, so that a fast sender cannot pile up
     // what is passed on to a slower reader.
     static constexpr qint64 MaxRelayBacklog = 256 * 1024;
+    // How long a closed connection may take to deliver what was sent before.
+    static constexpr int CloseGraceMs = 5000;
 
     explicit clsNetwork(QObject *parent = nullptr);
     ~clsNetwork() override; // runs Clear
@@ -116,7 +118,7 @@ private:
     void onClientError(Peer *peer);
     void onDisconnected(Peer *peer);
     void dropPeer(Peer &peer, bool flooded);
-    void closePeer(Peer &peer);
+    void closePeer(Peer &peer, bool sendFirst = false);
     void fail(Text id, const QStringList &args = {});
     void removeGonePeers();
 
