@@ -85,6 +85,10 @@ void UndoFlow::UndoDecision(int player)
     w.caption = g.paddedName(s.CurrentPlayer);
     s.ThrowNumber = s.LastThrowNumber;
     writer.griMain.at(s.LastWriteRow, s.LastWriteCol).clear();
+    // The sums go first: a write that completed the last ordinary column must
+    // not leave its total behind for the forced-decision test to see.
+    UndoSums(s.LastWriteRow, s.LastWriteCol);
+    g.sums.MirrorSums(s.CurrentPlayer, s.LastWriteCol);
     if (s.ThrowNumber == 4) {
         w.enabled = false;
         writer.griMain.Enabled = true;
@@ -95,10 +99,9 @@ void UndoFlow::UndoDecision(int player)
         for (int i = 0; i < s.NoD; ++i)
             w.User_Dice[i].enabled = true;
         g.decisions.CheckForcedDecision();
+        writer.griMain.Col = s.LastWriteCol; // the cursor stays in the column taken back
     }
     lockForOtherCopies();
-    UndoSums(s.LastWriteRow, s.LastWriteCol);
-    g.sums.MirrorSums(s.CurrentPlayer, s.LastWriteCol);
 }
 
 void UndoFlow::UndoSums(int row, int col)

@@ -124,6 +124,71 @@ private slots:
         QCOMPARE(sheetSnapshot(f.game, 2), other);
     }
 
+    // The write completed the last ordinary column, so the next turn would be a
+    // forced one; taken back, that column is open again and the writer throws on.
+    void undoReopensTheLastOrdinaryColumn_data()
+    {
+        QTest::addColumn<int>("columnsOption");
+        QTest::newRow("4 columns") << 1;
+        QTest::newRow("6 columns") << 2;
+    }
+
+    void undoReopensTheLastOrdinaryColumn()
+    {
+        QFETCH(int, columnsOption);
+        GameFixture f(1, columnsOption);
+        const int ordinary = columnsOption == 2 ? 4 : 3;
+        for (int c = 0; c < ordinary; ++c)
+            for (int r = 0; r < SheetRows; ++r)
+                f.fill(r, c, QStringLiteral("2"));
+        f.fill(ZarnRow, 1, QString());
+        f.fill(LowerSum, 1, QString());
+        f.fill(ColumnTotal, 1, QString());
+
+        f.writeTurn(ZarnRow, 1, {1, 2, 3, 4, 5, 6});
+        QVERIFY(f.grid().filled(ColumnTotal, 1));
+        f.game.undo.cmdUndo_Click(1);
+
+        QCOMPARE(f.cell(ZarnRow, 1), QString());
+        QCOMPARE(f.cell(ColumnTotal, 1), QString());
+        const DiceWindow &w = f.game.frmDices;
+        QVERIFY(w.enabled && w.cmdThrow.enabled && w.cmdWrite.enabled && w.cmdAssign.enabled);
+        QCOMPARE(w.lblTalk, QStringLiteral("Changed decision!"));
+        f.throwDice({6, 6, 6, 6, 6, 1});
+        QCOMPARE(f.game.state.ThrowNumber, 3);
+    }
+
+    // A Check armed or on show holds the turn as it is: Undo does nothing
+    // until the preview is gone.
+    void undoWaitsForACheck_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("armed") << false;
+        QTest::newRow("shown") << true;
+    }
+
+    void undoWaitsForACheck()
+    {
+        QFETCH(bool, shown);
+        GameFixture f(1, 1);
+        f.throwDice({6, 6, 6, 1, 2, 3});
+        f.game.decisions.cmdWrite_Click();
+        QVERIFY(f.sheet().cmdUndo.visible);
+        f.game.turn.cmdCheck_Click();
+        QCOMPARE(f.game.state.CheckMode, 1);
+        if (shown) {
+            f.click(Sixes, 1);
+            QCOMPARE(f.cell(Sixes, 1), QStringLiteral("18"));
+        }
+        const QStringList before = sheetSnapshot(f.game, 1);
+        const QString talk = f.game.frmDices.lblTalk;
+        f.game.undo.cmdUndo_Click(1);
+        QCOMPARE(sheetSnapshot(f.game, 1), before);
+        QCOMPARE(f.game.frmDices.lblTalk, talk);
+        QVERIFY(f.sheet().cmdUndo.visible);
+        QCOMPARE(f.game.state.LastWriteRow, -1);
+    }
+
     void undoIsGoneOnceTheNextPlayerThrows()
     {
         GameFixture f(2, 1);
