@@ -190,6 +190,7 @@ void ZarnWindow::giveUp()
     auto *box = new QMessageBox(QMessageBox::Question, m_menu.giveUpTitle(), m_menu.giveUpQuestion(),
                                 QMessageBox::Ok | QMessageBox::Cancel, this);
     box->setObjectName(QStringLiteral("GiveUpBox"));
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     // Network play goes on while the question waits: an answer about a game
@@ -577,6 +578,8 @@ void ZarnWindow::flushMessages()
         auto *box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, message.title,
                                     message.text, QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("MessageBox"));
+        // a file name such as "<b>x.zrn" is shown as typed, not read as markup
+        box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::ApplicationModal);
         if (message.then)

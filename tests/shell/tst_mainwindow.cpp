@@ -33,6 +33,7 @@ private slots:
     void giveUp_data();
     void giveUp();
     void giveUpAnswerForAnEndedGameIsIgnored();
+    void messagesShowTextAsTyped();
     void windowMenuListsTheChildren();
     void helpWithoutFileStaysQuiet();
     void helpOpensAtTopic();
@@ -299,6 +300,7 @@ void TestMainWindow::giveUp()
     QVERIFY(box);
     QCOMPARE(box->windowTitle(), QStringLiteral("Check it!"));
     QCOMPARE(box->text(), QStringLiteral("Are you sure you want to give up?"));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
     box->button(confirm ? QMessageBox::Ok : QMessageBox::Cancel)->click();
     QCOMPARE(f.window.namesDialog()->isVisible(), confirm);
     // a new game has no dice window until the names are in
@@ -316,6 +318,19 @@ void TestMainWindow::giveUpAnswerForAnEndedGameIsIgnored()
     f.game.state.GameOver = 1;
     box->button(QMessageBox::Ok)->click();
     QVERIFY(!f.window.namesDialog()->isVisible()); // no new game from a stale answer
+}
+
+void TestMainWindow::messagesShowTextAsTyped()
+{
+    ShellFixture f;
+    // a file name that looks like markup is a file name
+    const QString text = QStringLiteral("The file /tmp/<style>x.zrn is damaged: <b>bold.zrn");
+    f.window.showMessage(text, QStringLiteral("Zarn"));
+    QTRY_VERIFY(openMessageBox(&f.window, QStringLiteral("MessageBox")));
+    QMessageBox *box = openMessageBox(&f.window, QStringLiteral("MessageBox"));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(box->text(), text);
+    box->button(QMessageBox::Ok)->click();
 }
 
 void TestMainWindow::windowMenuListsTheChildren()
