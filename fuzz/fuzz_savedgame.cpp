@@ -1,6 +1,6 @@
 // The saved-game reader: any bytes as a *.zrn file. What the reader refuses is
 // reported and changes nothing; what it takes must write back as the same game,
-// open through the whole Open flow and play on without harm.
+// open through the whole Open flow and play on to the end of the game.
 #include "FuzzSupport.h"
 
 #include "AutoPlayer.h"
@@ -56,10 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!opened)
         return 0;
 
-    // An opened game goes on as if it had never been stored.
+    // An opened game goes on as if it had never been stored, to its end.
     if (game.state.GameOver == 0) {
         AutoPlayer player(game, seedOf(bytes), {true, true});
-        player.playToEnd(300);
+        if (!player.playToEnd())
+            Fuzz::broken("an opened game cannot be played to its end");
     }
     game.store.savedGames.WriteGameFile();
     return 0;

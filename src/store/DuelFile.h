@@ -16,8 +16,10 @@ struct DuelRecord {
 };
 
 constexpr int DuelRecordSize = 88;
-// Far more groups than anyone plays with; a longer file is not ours.
-constexpr qint64 MaxDuelFileSize = qint64(DuelRecordSize) * 100000;
+// Far more groups than anyone plays with; a longer file is not ours, so a
+// full file takes no new group.
+constexpr int MaxDuelRecords = 100000;
+constexpr qint64 MaxDuelFileSize = qint64(DuelRecordSize) * MaxDuelRecords;
 
 QByteArray encodeDuelRecord(const DuelRecord &record);
 

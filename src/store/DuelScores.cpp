@@ -49,6 +49,11 @@ void DuelScores::UpdateDuelScore()
     for (int i = 1; i <= MaxPlayers; ++i)
         names[i] = nameField(g.PlayerNames[i]);
     const int rec = FindDuelRecord(records, names, DuelOrder);
+    if (rec == -1 && records.size() >= MaxDuelRecords) {
+        // one more record and the file could no longer be read
+        g.store.report(path, FileProblem{Text::DuelFileFull, {QString::number(MaxDuelRecords)}});
+        return;
+    }
     if (rec == -1) {
         DuelRecord record;
         for (int i = 1; i <= MaxPlayers; ++i)

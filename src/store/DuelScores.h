@@ -17,7 +17,8 @@ public:
     // One win for the player with the highest total above 0 (the lower-numbered
     // of equal totals), in the record of the four names of PlayerNames, a new
     // record appended for a new group. Without a total above 0 there is no
-    // winner and nothing is counted. A damaged file is reported and left alone.
+    // winner and nothing is counted. A damaged file is reported and left alone,
+    // and so is a full one when the group is new.
     void UpdateDuelScore();
 
     int DuelOrder[MaxPlayers + 1] = {}; // slot j of the matched record holds player DuelOrder[j]

@@ -2,7 +2,78 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A folder, a device, a pipe or a socket is never one of our files, and
+// opening a pipe would wait for a writer for ever.
+FileProblem notOrdinary() { return FileProblem{Text::FileNotOrdinary, {}}; }
+
+// Opens `path` for reading only if it is an ordinary file, without waiting on
+// whatever else it may be.
+MaybeProblem openOrdinaryFile(const QString &path, QFile &file)
+{
+#ifdef Q_OS_UNIX
+    // Not blocking in open, then looking at what was opened: no other
+    // program can swap a pipe in between the look and the open.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // a socket cannot be opened at all
+        struct stat info {};
+        if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+            return notOrdinary();
+        return FileProblem{Text::FileCannotOpen, {qt_error_string(error)}};
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return notOrdinary();
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return FileProblem{Text::FileCannotOpen, {file.errorString()}};
+    }
+#else
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return notOrdinary();
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return FileProblem{Text::FileCannotOpen, {file.errorString()}};
+#endif
+    return std::nullopt;
+}
+
+// QSaveFile writes the new content beside the file, under the file's name and
+// a suffix of seven characters, and only then puts it in the file's place: a
+// name that leaves no room for the suffix cannot be replaced safely.
+constexpr int SaveSuffixLength = 7;
+
+int longestSafeName(const QString &folder)
+{
+    long longest = 255;
+#ifdef Q_OS_UNIX
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (limit > 0)
+        longest = limit;
+#else
+    Q_UNUSED(folder);
+#endif
+    return int(longest) - SaveSuffixLength;
+}
+
+} // namespace
 
 QString FileProblem::message(const QString &path, Language language) const
 {
@@ -13,9 +84,9 @@ QString FileProblem::message(const QString &path, Language language) const
 
 MaybeProblem readWholeFile(const QString &path, qint64 maxBytes, QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileProblem{Text::FileCannotOpen, {file.errorString()}};
+    QFile file;
+    if (MaybeProblem problem = openOrdinaryFile(path, file))
+        return problem;
     // Read as far as one byte past the limit, in pieces: asking QFile for the
     // whole limit at once would allocate all of it for every file read.
     bytes.clear();
@@ -38,6 +109,15 @@ MaybeProblem readWholeFile(const QString &path, qint64 maxBytes, QByteArray &byt
 
 MaybeProblem writeWholeFile(const QString &path, const QByteArray &bytes)
 {
+    // QSaveFile would put a new file in the place of the pipe or device.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return notOrdinary();
+    const QFileInfo written(target.isSymLink() ? target.symLinkTarget() : target.absoluteFilePath());
+    const int nameLength = int(QFile::encodeName(written.fileName()).size());
+    const int longest = longestSafeName(written.absolutePath());
+    if (nameLength > longest)
+        return FileProblem{Text::FileNameTooLong, {QString::number(nameLength), QString::number(longest)}};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return FileProblem{Text::FileCannotWrite, {file.errorString()}};

@@ -19,10 +19,12 @@ struct FileProblem {
 
 using MaybeProblem = std::optional<FileProblem>;
 
-// Reads the whole file into `bytes`. A file longer than `maxBytes` is refused
+// Reads the whole file into `bytes`. Only an ordinary file is opened: a
+// folder, a device, a pipe or a socket is refused at once. A file longer than `maxBytes` is refused
 // unread beyond that, so a huge or endless file costs nothing.
 MaybeProblem readWholeFile(const QString &path, qint64 maxBytes, QByteArray &bytes);
 
 // Replaces the file with `bytes` through QSaveFile: either the new content is
-// there in full, or the old file is left as it was.
+// there in full, or the old file is left as it was. Something other than an
+// ordinary file in its place is refused and left alone.
 MaybeProblem writeWholeFile(const QString &path, const QByteArray &bytes);

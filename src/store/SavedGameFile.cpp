@@ -1,6 +1,7 @@
 #include "store/SavedGameFile.h"
 
 #include "rules/CellText.h"
+#include "store/ReachablePosition.h"
 #include "store/Scrambling.h"
 #include "store/SheetLimits.h"
 #include "store/SingleByteText.h"
@@ -125,11 +126,12 @@ MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &result)
     in >> currentPlayer >> saveLoadCount;
     if (currentPlayer < 1 || currentPlayer > playerCount)
         return FileProblem{Text::SavedGameCurrentPlayer, {number(currentPlayer), number(playerCount)}};
-    // Opening adds one, and the result must still fit the file.
-    if (saveLoadCount < 0 || saveLoadCount >= 32767)
+    if (saveLoadCount < 0 || saveLoadCount > MaxSaveLoadCount)
         return FileProblem{Text::SavedGameCounter, {number(saveLoadCount)}};
     game.CurrentPlayer = currentPlayer;
     game.SaveLoadCount = saveLoadCount;
+    if (MaybeProblem problem = checkReachable(game))
+        return problem;
     result = game;
     return std::nullopt;
 }

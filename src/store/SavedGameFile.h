@@ -38,11 +38,18 @@ constexpr int savedGameSize(int players, int noc) { return 14 + playerBlockSize(
 // A longer file cannot have been written by any program that keeps this layout.
 constexpr int MaxSavedGameSize = savedGameSize(MaxPlayers, 6);
 
+// The count of saves and loads stops here. From three on it only keeps the
+// game out of the best-score lists, so it needs no more room, and every count
+// the program writes is one it reads.
+constexpr int MaxSaveLoadCount = 32766;
+constexpr int raisedSaveLoadCount(int count) { return count < MaxSaveLoadCount ? count + 1 : MaxSaveLoadCount; }
+
 QByteArray encodeSavedGame(const SavedGame &game);
 
 // Checks every field before anything is taken: length, PlayerCount 1..4, the
 // tags, NoC 4 or 6, NoD 5 or 6, every cell and total against what a sheet can
-// hold, CurrentPlayer and the counter. `game` is filled only when the file is
+// hold, CurrentPlayer and the counter, and then that the whole is a position
+// play can reach (checkReachable). `game` is filled only when the file is
 // sound. Bytes after the last field are ignored: a longer earlier save that
 // was overwritten in place may have left them.
 //

@@ -33,9 +33,10 @@ void SavedGameFlow::mnuGameSave_Click()
         mnuGameSaveAs_Click();
         return;
     }
-    ++g.state.SaveLoadCount;
+    const int counted = g.state.SaveLoadCount;
+    g.state.SaveLoadCount = raisedSaveLoadCount(counted);
     if (!WriteGameFile())
-        --g.state.SaveLoadCount; // nothing was saved, so nothing counts
+        g.state.SaveLoadCount = counted; // nothing was saved, so nothing counts
 }
 
 void SavedGameFlow::mnuGameSaveAs_Click()
@@ -53,11 +54,12 @@ void SavedGameFlow::saveAs(const QString &path)
 {
     ChangeGuard guard(g);
     const QString previousName = g.store.GameFileName;
+    const int counted = g.state.SaveLoadCount;
     g.store.GameFileName = path;
-    ++g.state.SaveLoadCount;
+    g.state.SaveLoadCount = raisedSaveLoadCount(counted);
     if (!WriteGameFile()) {
         g.store.GameFileName = previousName;
-        --g.state.SaveLoadCount;
+        g.state.SaveLoadCount = counted;
         return;
     }
     rememberFolder(path);
@@ -123,13 +125,16 @@ bool SavedGameFlow::openFile(const QString &path)
         return false;
     }
 
-    ++saved.SaveLoadCount;
+    saved.SaveLoadCount = raisedSaveLoadCount(saved.SaveLoadCount);
     // The raised counter is stored before play goes on, so an unfinished game
     // cannot be opened again and again from the same count.
     if (!saved.finished()) {
         if (MaybeProblem failed = writeWholeFile(path, encodeSavedGame(saved))) {
-            const QString reason = failed->details.value(0);
-            g.store.report(path, FileProblem{Text::SavedGameNotWrittenBack, {reason}});
+            if (failed->what == Text::FileNameTooLong)
+                failed->what = Text::SavedGameNameTooLong;
+            else
+                failed = FileProblem{Text::SavedGameNotWrittenBack, {failed->details.value(0)}};
+            g.store.report(path, *failed);
             return false;
         }
     }

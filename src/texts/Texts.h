@@ -35,6 +35,8 @@ enum class Text {
     SavedGamePlayers, SavedGameTag, SavedGameColumns, SavedGameDice, SavedGameCell, SavedGameTotal,
     SavedGameCurrentPlayer, SavedGameCounter, SavedGameNotWrittenBack, OpenInNetworkGame,
     ScoreFileCell, ScoreFileTotal, DuelFileWins,
+    FileNotOrdinary, FileNameTooLong, SavedGameNameTooLong, DuelFileFull,
+    SavedGameSum, SavedGameOrder, SavedGameTurns, SavedGameTotalMismatch,
     // the start-up folder cannot be written: %1 is that folder, %2 where the files go instead
     FilesKeptElsewhere,
     // printing without a printer: %1 is the PDF file's path

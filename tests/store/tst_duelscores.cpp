@@ -143,6 +143,45 @@ private slots:
         QVERIFY(!window.loaded && !window.visible);
     }
 
+    // A file with as many groups as a duel file may hold still counts the wins
+    // of its groups; a new group would make it unreadable, so it is not added.
+    void fullFileTakesNoNewGroup_data()
+    {
+        QTest::addColumn<bool>("newGroup");
+        QTest::newRow("a known group wins") << false;
+        QTest::newRow("a new group") << true;
+    }
+
+    void fullFileTakesNoNewGroup()
+    {
+        QFETCH(bool, newGroup);
+        StoreFixture f(2, 1);
+        QByteArray content;
+        content.reserve(MaxDuelFileSize);
+        for (int n = 0; n < MaxDuelRecords; ++n)
+            content += record({QByteArray::number(n), "P2"}, {n % 7, 0});
+        f.writeBytes(QStringLiteral("duel.sco"), content);
+        const int known = MaxDuelRecords - 1;
+        f.game.PlayerNames[1] = (newGroup ? QStringLiteral("P1") : QString::number(known)).leftJustified(20);
+        setTotals(f, {30, 20});
+
+        f.game.store.UpdateDuelScore();
+
+        const QByteArray after = f.bytes(QStringLiteral("duel.sco"));
+        QList<DuelRecord> records;
+        QVERIFY(!decodeDuelFile(after, records));
+        QCOMPARE(records.size(), MaxDuelRecords);
+        if (newGroup) {
+            QVERIFY(after == content);
+            QCOMPARE(f.ui.messages.size(), 1);
+            QVERIFY2(f.ui.messages[0].contains(QStringLiteral("holds 100000 groups")), qPrintable(f.ui.messages[0]));
+        } else {
+            QVERIFY(f.ui.messages.isEmpty());
+            QCOMPARE(records.last().Wins[1], known % 7 + 1);
+            QVERIFY(after.left(known * DuelRecordSize) == content.left(known * DuelRecordSize));
+        }
+    }
+
     void damagedFileIsLeftAlone_data()
     {
         QTest::addColumn<QByteArray>("content");

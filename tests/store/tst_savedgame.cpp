@@ -1,3 +1,4 @@
+#include "AutoPlayer.h"
 #include "StoreFixture.h"
 #include "store/SavedGameFile.h"
 #include "store/Scrambling.h"
@@ -70,15 +71,22 @@ class SavedGameTest : public QObject {
 private slots:
     void twoPlayerFourColumnLayout()
     {
+        // a position of the game: player 1 has written six cells and announced
+        // a row, player 2 five cells, and it is player 2's turn
         StoreFixture f(2, 1);
-        f.fill(Ones, 0, QStringLiteral("3"), 1);
+        const QHash<QPair<int, int>, QString> player1 = {
+            {{Ones, 0}, "3"}, {{Full, 1}, "0"}, {{Ones, 1}, "2"}, {{Max, 1}, "6"},
+            {{Min, 1}, "10"}, {{Difference, 1}, "-8"}, {{Twos, 1}, "0"}};
+        const QHash<QPair<int, int>, QString> player2 = {
+            {{Sixes, 1}, "18"}, {{Fives, 1}, "15"}, {{Fours, 1}, "12"}, {{Threes, 1}, "9"}, {{Twos, 1}, "6"}};
+        for (auto cell = player1.begin(); cell != player1.end(); ++cell)
+            f.fill(cell.key().first, cell.key().second, cell.value(), 1);
         f.fill(Full, 1, QStringLiteral("///"), 1);
-        f.fill(Ones, 2, QStringLiteral("0"), 1);
         f.fill(Straight, 3, QStringLiteral("A!"), 1);
-        f.fill(Difference, 1, QStringLiteral("-8"), 1);
-        f.fill(Sixes, 1, QStringLiteral("18"), 2);
-        f.sheet(1).lblResult2 = QStringLiteral("3");
-        f.sheet(2).lblResult2 = QStringLiteral("18");
+        for (auto cell = player2.begin(); cell != player2.end(); ++cell)
+            f.fill(cell.key().first, cell.key().second, cell.value(), 2);
+        f.sheet(1).lblResult2 = QStringLiteral("-3");
+        f.sheet(2).lblResult2 = QStringLiteral("60");
         f.game.state.CurrentPlayer = 2;
 
         f.game.store.savedGames.mnuGameSave_Click(); // no file yet: Save As
@@ -89,16 +97,14 @@ private slots:
 
         LayoutBytes expected;
         expected.i16(2).i16(2).i16(4).i16(2).i16(6);
-        const QHash<QPair<int, int>, QString> player1 = {
-            {{Ones, 0}, "3"}, {{Full, 1}, "0"}, {{Ones, 2}, "0"}, {{Difference, 1}, "-8"}};
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < SheetRows; ++r)
                 expected.i16(stored(player1.value({r, c})));
-        expected.field("P1", ' ', true).i16(3);
+        expected.field("P1", ' ', true).i16(-3);
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < SheetRows; ++r)
-                expected.i16(stored(r == Sixes && c == 1 ? QStringLiteral("18") : QString()));
-        expected.field("P2", ' ', true).i16(18);
+                expected.i16(stored(player2.value({r, c})));
+        expected.field("P2", ' ', true).i16(60);
         expected.i16(2).i16(1);
 
         const QByteArray written = f.bytes(QStringLiteral("two.zrn"));
@@ -112,13 +118,13 @@ private slots:
         other.game.store.savedGames.openFile(f.path(QStringLiteral("two.zrn")));
         QCOMPARE(other.game.sheetCount(), 2);
         QCOMPARE(other.cell(Full, 1, 1), CrossedText);
-        QCOMPARE(other.cell(Ones, 2, 1), QStringLiteral("0"));
+        QCOMPARE(other.cell(Twos, 1, 1), QStringLiteral("0"));
         QCOMPARE(other.cell(Straight, 3, 1), QString());
         QCOMPARE(other.cell(Ones, 0, 1), QStringLiteral(" 3"));
         QCOMPARE(other.cell(Difference, 1, 1), QStringLiteral("-8"));
         QCOMPARE(other.game.PlayerNames[2], QStringLiteral("P2").leftJustified(20));
         QCOMPARE(other.sheet(2).caption, QStringLiteral("2 : P2                  "));
-        QCOMPARE(other.sheet(2).lblResult2, QStringLiteral("18"));
+        QCOMPARE(other.sheet(2).lblResult2, QStringLiteral("60"));
         QCOMPARE(other.game.state.CurrentPlayer, 2);
         QCOMPARE(other.game.state.SaveLoadCount, 2);
     }
@@ -215,7 +221,7 @@ private slots:
             cells[{ColumnTotal, c}] = "0";
         }
         SavedGame game;
-        QVERIFY(!decodeSavedGame(onePlayerFile(cells, -2), game));
+        QVERIFY(!decodeSavedGame(onePlayerFile(cells, -1), game));
         QCOMPARE(game.players[0].cells[Difference][0], QStringLiteral("-2"));
         QCOMPARE(game.players[0].cells[ColumnTotal][0], QStringLiteral("-1"));
         QCOMPARE(game.players[0].cells[Difference][1], QStringLiteral("-1"));
@@ -254,6 +260,31 @@ private slots:
         f.game.store.savedGames.mnuGameSave_Click();
         QCOMPARE(f.chooser.asked, 3);
         QCOMPARE(f.bytes(QStringLiteral("a.zrn")).right(2), QByteArray("\x01\x00", 2));
+    }
+
+    // The count stops at its limit, so whatever Save and Open write back at
+    // the limit is read again.
+    void counterStopsAtItsLimit()
+    {
+        StoreFixture f(1, 1);
+        f.writeTurn(Threes, 1, {3, 3, 1, 2, 4, 5});
+        f.saveAs(QStringLiteral("g.zrn"));
+        QByteArray content = f.bytes(QStringLiteral("g.zrn"));
+        content.chop(2);
+        content += LayoutBytes().i16(MaxSaveLoadCount).data;
+        f.writeBytes(QStringLiteral("g.zrn"), content);
+        const QByteArray limit = content.right(2);
+
+        StoreFixture other(1, 0);
+        QVERIFY(other.game.store.savedGames.openFile(f.path(QStringLiteral("g.zrn"))));
+        QCOMPARE(other.game.state.SaveLoadCount, MaxSaveLoadCount);
+        QCOMPARE(f.bytes(QStringLiteral("g.zrn")).right(2), limit);
+        other.game.store.savedGames.mnuGameSave_Click();
+        QCOMPARE(other.game.state.SaveLoadCount, MaxSaveLoadCount);
+        QCOMPARE(f.bytes(QStringLiteral("g.zrn")).right(2), limit);
+        QVERIFY(other.ui.messages.isEmpty());
+        QVERIFY(other.game.store.savedGames.openFile(f.path(QStringLiteral("g.zrn"))));
+        QVERIFY(other.ui.messages.isEmpty());
     }
 
     void thirdSaveOrOpenKeepsTheGameOutOfTheLists_data()
@@ -296,10 +327,8 @@ private slots:
     void finishedGameOpensForViewingOnly()
     {
         StoreFixture f(1, 0);
-        for (int c = 0; c < 4; ++c)
-            f.fill(ColumnTotal, c, QStringLiteral("10"));
-        f.fill(Ones, 0, QStringLiteral("2"));
-        f.sheet().lblResult2 = QStringLiteral("40");
+        AutoPlayer player(f.game, 5, {});
+        QVERIFY(player.playToEnd());
         f.saveAs(QStringLiteral("done.zrn"));
         const QByteArray before = f.bytes(QStringLiteral("done.zrn"));
 
@@ -313,7 +342,7 @@ private slots:
         QVERIFY(!other.game.menu.optionsDuelEnabled);
         QCOMPARE(f.bytes(QStringLiteral("done.zrn")), before);
         other.game.dice.cmdThrow_Click();
-        QCOMPARE(other.cell(Ones, 0, 1), QStringLiteral(" 2"));
+        QCOMPARE(other.cell(Ones, 0, 1).trimmed(), f.cell(Ones, 0, 1));
     }
 
     void checkPreviewIsNotSaved()

@@ -1,8 +1,55 @@
 #include "StoreFixture.h"
 #include "store/Scrambling.h"
 
+#include "store/ScoreFile.h"
+
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTest>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+enum class Entry { Pipe, Folder, Socket, Device };
+
+// Puts something that is not an ordinary file at `path`; false if it cannot.
+bool makeEntry(Entry entry, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (entry) {
+    case Entry::Pipe: return ::mkfifo(name.constData(), 0600) == 0;
+    case Entry::Folder: return QDir().mkdir(path);
+    case Entry::Device: return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Entry::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return bound;
+    }
+    }
+    return false;
+}
+
+// What stands at `path`, so that a test can tell it was left in place.
+QString kindOf(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("nothing");
+    return QString::number(info.st_mode & S_IFMT, 8);
+}
+
+} // namespace
 
 // Opening and saving when something is wrong: damaged and foreign files,
 // files that cannot be read or written. The game on screen stays as it was.
@@ -87,6 +134,91 @@ private slots:
         QVERIFY(f.ui.messages[0].contains(QStringLiteral("missing.zrn")));
     }
 
+    // A pipe, a folder, a socket or a device where a file is expected is
+    // refused at once, like a damaged file: nothing waits on it, nothing
+    // replaces it, and the player is told. An alarm ends the test if anything
+    // blocks on a pipe with no writer.
+    void onlyOrdinaryFilesAreOpened_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("pipe") << int(Entry::Pipe);
+        QTest::newRow("folder") << int(Entry::Folder);
+        QTest::newRow("socket") << int(Entry::Socket);
+        QTest::newRow("device") << int(Entry::Device);
+    }
+
+    void onlyOrdinaryFilesAreOpened()
+    {
+        QFETCH(int, entry);
+        StoreFixture f(2, 1);
+        f.writeTurn(Threes, 1, {3, 3, 1, 2, 4, 5});
+        const QStringList names = {QStringLiteral("odd.zrn"), ScoreFileName(2), QStringLiteral("duel.sco")};
+        for (const QString &name : names)
+            QVERIFY2(makeEntry(Entry(entry), f.path(name)), qPrintable(name));
+        f.sheet(1).lblResult2 = QStringLiteral("20");
+        f.sheet(2).lblResult2 = QStringLiteral("10");
+        const QStringList before = gameImage(f.game);
+        QStringList kinds;
+        for (const QString &name : names)
+            kinds << kindOf(f.path(name));
+
+        ::alarm(60);
+        f.open(QStringLiteral("odd.zrn"));
+        f.game.store.UpdateBestScores();
+        f.game.store.UpdateDuelScore();
+        // a device is never written over, even by a test of the refusal
+        if (Entry(entry) != Entry::Device)
+            f.saveAs(QStringLiteral("odd.zrn"));
+        ::alarm(0);
+
+        QStringList after;
+        for (const QString &name : names)
+            after << kindOf(f.path(name));
+        QCOMPARE(after, kinds);
+        QCOMPARE(f.game.store.GameFileName, QString());
+        QCOMPARE(f.game.state.SaveLoadCount, 0);
+        const int expected = Entry(entry) == Entry::Device ? 3 : 4;
+        QCOMPARE(f.ui.messages.size(), expected);
+        for (int i = 0; i < expected; ++i) {
+            const QString &message = f.ui.messages[i];
+            QVERIFY2(message.contains(QDir::toNativeSeparators(f.path(names[i % 3]))), qPrintable(message));
+            QVERIFY2(message.contains(QStringLiteral("is not an ordinary file")), qPrintable(message));
+        }
+        QCOMPARE(gameImage(f.game), before);
+    }
+
+    // Save As under a name too long for a safe save refuses it and says so;
+    // any name it takes is saved whole and opens again.
+    void longNamesAreSavedSafelyOrRefused()
+    {
+        StoreFixture f(1, 1);
+        f.writeTurn(Threes, 1, {3, 3, 1, 2, 4, 5});
+        int saved = 0, refused = 0;
+        for (int length = 240; length <= 255; ++length) {
+            const QString name = QString(length - 4, u'g') + QStringLiteral(".zrn");
+            f.ui.messages.clear();
+            const int counter = f.game.state.SaveLoadCount;
+            const QString previous = f.game.store.GameFileName;
+            f.saveAs(name);
+            if (f.ui.messages.isEmpty()) {
+                ++saved;
+                QVERIFY2(refused == 0, "a longer name was saved after a shorter one was refused");
+                StoreFixture other(1, 0);
+                QVERIFY2(other.game.store.savedGames.openFile(f.path(name)), qPrintable(other.ui.messages.join(u'\n')));
+                QCOMPARE(other.cell(Threes, 1), QStringLiteral(" 6"));
+            } else {
+                ++refused;
+                QCOMPARE(f.ui.messages.size(), 1);
+                QVERIFY2(f.ui.messages[0].contains(QStringLiteral("its name is %1 bytes long").arg(length)),
+                         qPrintable(f.ui.messages[0]));
+                QVERIFY(!f.exists(name));
+                QCOMPARE(f.game.state.SaveLoadCount, counter);
+                QCOMPARE(f.game.store.GameFileName, previous);
+            }
+        }
+        QVERIFY(saved > 0 && refused > 0);
+    }
+
     void failedSaveIsReportedAndCountsNothing()
     {
         StoreFixture f(1, 1);
@@ -154,6 +286,7 @@ private slots:
         QCOMPARE(f.bytes(name), content);
         QCOMPARE(other.ui.messages.size(), 1);
         QVERIFY(other.ui.messages[0].contains(QStringLiteral("was not opened")));
+        QVERIFY2(other.ui.messages[0].contains(QStringLiteral("its name is 254 bytes long")), qPrintable(other.ui.messages[0]));
     }
 };
 
