@@ -25,12 +25,13 @@ MaybeProblem openOrdinaryFile(const QString &path, QFile &file)
 #ifdef Q_OS_UNIX
     // Not blocking in open, then looking at what was opened: no other
     // program can swap a pipe in between the look and the open.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
         // a socket cannot be opened at all
         struct stat info {};
-        if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        if (::stat(name.constData(), &info) == 0 && !S_ISREG(info.st_mode))
             return notOrdinary();
         return FileProblem{Text::FileCannotOpen, {qt_error_string(error)}};
     }

@@ -20,8 +20,8 @@ struct FileProblem {
 using MaybeProblem = std::optional<FileProblem>;
 
 // Reads the whole file into `bytes`. Only an ordinary file is opened: a
-// folder, a device, a pipe or a socket is refused at once. A file longer than `maxBytes` is refused
-// unread beyond that, so a huge or endless file costs nothing.
+// folder, a device, a pipe or a socket is refused at once. A file longer than
+// `maxBytes` is refused unread beyond that, so a huge file costs nothing.
 MaybeProblem readWholeFile(const QString &path, qint64 maxBytes, QByteArray &bytes);
 
 // Replaces the file with `bytes` through QSaveFile: either the new content is
