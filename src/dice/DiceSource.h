@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QList>
+#include <QtGlobal>
 
 #include <random>
 
@@ -32,16 +32,4 @@ private:
     std::mt19937_64 m_generator;
     quint64 m_draw = 0;
     int m_halvesLeft = 0;
-};
-
-// Hands out the faces it was given, in order; an exhausted script answers 1.
-class ScriptedDiceSource : public DiceSource {
-public:
-    void push(std::initializer_list<int> faces) { m_faces.append(QList<int>(faces)); }
-    void push(const QList<int> &faces) { m_faces.append(faces); }
-    int nextFace() override { return m_faces.isEmpty() ? 1 : m_faces.takeFirst(); }
-    qsizetype pending() const { return m_faces.size(); }
-
-private:
-    QList<int> m_faces;
 };

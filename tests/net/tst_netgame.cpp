@@ -20,16 +20,6 @@ bool allCellsFilled(const Game &g)
     return true;
 }
 
-// A port on which nobody listens (taken and given back at once).
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
 // A hand-driven server: `client` connects to it, and the server's end of the
 // connection is returned (null if the client never came).
 QTcpSocket *acceptClient(QTcpServer &fake, NetCopy &client)
@@ -467,6 +457,7 @@ void TestNetGame::refusedConnection()
 {
     NetCopy client(2, 1);
     const quint16 port = closedPort();
+    QVERIFY(port != 0);
     client.startClient(loopback(port));
     QVERIFY(client.net.frmWait.visible);
     QVERIFY(waitUntil([&] { return client.net.frmWait.failed; }));

@@ -1,21 +1,8 @@
 #include "NetHarness.h"
 #include "rules/Remembered.h"
 
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-// A port nobody listens on right now.
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
-} // namespace
 
 // The network settings offer the server and port of the last network game.
 class NetSettingsTest : public QObject {
@@ -49,7 +36,7 @@ private slots:
         QCOMPARE(dialog.port, 4321);
         QVERIFY(!dialog.chkServer); // the role is asked every time
 
-        const quint16 port = freePort();
+        const quint16 port = closedPort();
         QVERIFY(port != 0);
         dialog.chkServer_Click(server);
         dialog.txtServerAddress = QStringLiteral("127.0.0.1");

@@ -1,5 +1,5 @@
 #include "FakeUi.h"
-#include "dice/DiceSource.h"
+#include "ScriptedDiceSource.h"
 #include "net/TalkWindow.h"
 #include "rules/Game.h"
 

@@ -1,5 +1,5 @@
 #include "FakeUi.h"
-#include "dice/DiceSource.h"
+#include "ScriptedDiceSource.h"
 #include "rules/Game.h"
 #include "rules/Remembered.h"
 

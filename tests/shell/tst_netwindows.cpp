@@ -1,5 +1,6 @@
 #include "FakeUi.h"
-#include "dice/DiceSource.h"
+#include "LoopbackPorts.h"
+#include "ScriptedDiceSource.h"
 #include "net/NetPlay.h"
 #include "rules/Game.h"
 #include "shell/ZarnWindow.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -92,13 +92,11 @@ void TestNetWindows::settingsDialogAnswersItsModel()
 void TestNetWindows::waitWindowTellsWhyAndCancels()
 {
     NetShell s;
-    QTcpServer probe; // a port nobody listens on
-    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-    const quint16 port = probe.serverPort();
-    probe.close();
+    const quint16 port = closedPort();
+    QVERIFY(port != 0);
 
     s.newNetworkGame(2);
-    QTest::keyClicks(s.windows->netLog()->txtServerAddress(), QStringLiteral("127.0.0.1:%1").arg(port));
+    QTest::keyClicks(s.windows->netLog()->txtServerAddress(), loopback(port));
     QTest::mouseClick(s.windows->netLog()->cmdOk(), Qt::LeftButton);
     WaitView *wait = s.windows->wait();
     QVERIFY(wait->isVisible());

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FakeUi.h"
-#include "dice/DiceSource.h"
+#include "ScriptedDiceSource.h"
 #include "rules/Game.h"
 
 #include <QList>

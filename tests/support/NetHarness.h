@@ -3,7 +3,8 @@
 // Copies of the game side by side in one process, joined over loopback.
 
 #include "FakeUi.h"
-#include "dice/DiceSource.h"
+#include "LoopbackPorts.h"
+#include "ScriptedDiceSource.h"
 #include "net/NetPlay.h"
 #include "rules/Game.h"
 
@@ -91,11 +92,6 @@ struct NetCopy {
     int player() const { return net.Network() ? net.Network()->Player() : 0; }
     bool playing() const { return net.phase() == NetPlay::Phase::Playing; }
 };
-
-inline QString loopback(quint16 port)
-{
-    return QStringLiteral("127.0.0.1:%1").arg(port);
-}
 
 // Everything of a game that must be the same on every copy: the turn, the
 // dice on the table, the names, and every sheet with its sums and labels.
