@@ -1,23 +1,15 @@
-// A hostile peer that sends at full speed for a bounded time: garbage, valid
-// messages in and out of turn, huge messages and chat lines, cut anywhere,
-// and finally a connection dropped in the middle of a message. The server
-// must keep the game consistent with the honest copy beside it, keep its
-// memory bounded and its event loop turning.
+// A hostile peer floods the server with garbage, valid messages in and out of
+// turn, huge messages and chat lines, cut anywhere, and finally drops the
+// connection in the middle of a message. The server must keep the game
+// consistent with the honest copy beside it and its memory bounded. (How fast
+// it reads and how long its event loop stands still is bench_hostilepeer's.)
 
-#include "NetHarness.h"
+#include "HostilePeer.h"
 #include "SheetChecks.h"
 
+#include <QElapsedTimer>
 #include <QFile>
-#include <QRandomGenerator>
-#include <QTcpSocket>
 #include <QTest>
-
-#include <atomic>
-#include <cerrno>
-#include <poll.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define ZARN_ASAN 1
@@ -39,173 +31,64 @@ long residentKb()
     return -1;
 }
 
-// What the hostile peer sends, over and over: every kind of message the
-// protocol has, in and out of turn and out of range, bytes that are none,
-// and messages as long as a connection lets one be. (A message that never
-// ends gets the peer disconnected at once; tst_rawpeer shows that. This
-// flood is meant to last.)
-QByteArray hostileStream(quint32 seed)
-{
-    static const QList<QByteArray> messages{
-        "thr12345", "thr66666", "thr1234567", "thr0000", "mar0", "mar4", "mar9", "wri0c0", "wri1c1", "wri12c2",
-        "wri99c9", "ass0c3", "ass5c3", "und0", "und1", "und7", "cOK", "txtMallory~", "NoC6", "NoD6", "NoD5",
-        "Start3", "mesflood\r", "mes\x01\x02\r", "c", "~", "\r"};
-    QRandomGenerator random(seed);
-    QByteArray stream;
-    while (stream.size() < 256 * 1024) {
-        const int pick = int(random.bounded(100));
-        if (pick < 60) {
-            stream += messages.at(int(random.bounded(int(messages.size()))));
-        } else if (pick < 85) {
-            QByteArray junk(int(random.bounded(1, 64)), '\0');
-            for (char &b : junk)
-                b = char(random.bounded(256));
-            stream += junk;
-        } else if (pick < 95) {
-            // a name or a chat line as long as a connection lets one wait
-            const bool chat = random.bounded(2) == 0;
-            stream += (chat ? "mes" : "txt") + QByteArray(int(random.bounded(1000, 4000)), chat ? 'y' : 'x')
-                + (chat ? "\r" : "~");
-        } else {
-            stream += QByteArray(int(random.bounded(100, 3000)), char(random.bounded(256)));
-        }
-    }
-    return stream;
-}
-
-// Writes `stream` again and again into `fd` in pieces of random size, as fast
-// as the socket takes them, until `stop` is set or the connection refuses.
-void flood(int fd, const QByteArray &stream, const std::atomic<bool> &stop, std::atomic<qint64> &sent)
-{
-    QRandomGenerator random(7);
-    qsizetype at = 0;
-    while (!stop) {
-        const qsizetype piece = std::min<qsizetype>(random.bounded(1, 65536), stream.size() - at);
-        const ssize_t n = ::send(fd, stream.constData() + at, size_t(piece), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            sent += n;
-            at = (at + n) % stream.size();
-        } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-            pollfd p{fd, POLLOUT, 0};
-            ::poll(&p, 1, 20);
-        } else {
-            return; // the server hung up
-        }
-    }
-}
+// The flood lasts until the server has read this much of it: far more than
+// any buffer of the server may hold.
+constexpr qint64 FloodBytes = 16 * 1024 * 1024;
 
 } // namespace
 
 class TestHostilePeer : public QObject {
     Q_OBJECT
 
-private slots:
-    void fullSpeedFloodThenDropMidMessage_data();
-    void fullSpeedFloodThenDropMidMessage();
+private Q_SLOTS:
+    void floodThenDropMidMessage_data();
+    void floodThenDropMidMessage();
     void chatFloodWhileAnotherClientStopsReading();
 };
 
-void TestHostilePeer::fullSpeedFloodThenDropMidMessage_data()
+void TestHostilePeer::floodThenDropMidMessage_data()
 {
     QTest::addColumn<bool>("hostileHasTheTurn");
     QTest::newRow("the flood starts in the hostile peer's turn") << true;
     QTest::newRow("the flood comes out of turn") << false;
 }
 
-void TestHostilePeer::fullSpeedFloodThenDropMidMessage()
+void TestHostilePeer::floodThenDropMidMessage()
 {
     QFETCH(bool, hostileHasTheTurn);
 
-    // The server, the hostile peer as player 2, an honest client as player 3.
-    NetCopy server(3, 0);
-    NetCopy honest(3, 0);
-    server.startServer();
-    QTcpSocket hostile;
-    QByteArray heard;
-    connect(&hostile, &QTcpSocket::readyRead, &hostile, [&] { heard += hostile.readAll(); });
-    hostile.connectToHost(QHostAddress::LocalHost, server.serverPort());
-    QVERIFY(waitUntil([&] { return server.net.Network()->MaxSocket() == 1; }));
-    honest.startClient(loopback(server.serverPort()));
-    QVERIFY(waitUntil([&] { return heard.contains("NoD5") && honest.playing() && honest.game.frmNames.visible; }));
+    HostileTable t;
+    QString failure;
+    QVERIFY2(t.setUp(hostileHasTheTurn, failure), qPrintable(failure));
+    NetCopy &server = t.server;
+    NetCopy &honest = t.honest;
 
-    server.game.frmNames.txtName_Change(QStringLiteral("Al"));
-    server.game.frmNames.cmdOK_Click();
-    QVERIFY(waitUntil([&] { return heard.contains("cOK"); }));
-    hostile.write("txtBo~cOK");
-    QVERIFY(waitUntil([&] { return honest.game.frmNames.NameIndex == 3; }));
-    honest.game.frmNames.txtName_Change(QStringLiteral("Cy"));
-    honest.game.frmNames.cmdOK_Click();
-    QVERIFY(waitUntil([&] { return !server.game.frmNames.visible && !honest.game.frmNames.visible; }));
-
-    server.dice.push({2, 2, 2, 3, 4});
-    server.game.dice.cmdThrow_Click();
-    if (hostileHasTheTurn) {
-        server.game.decisions.cmdWrite_Click();
-        server.game.turn.clickCell(1, Twos, 1);
-        QCOMPARE(server.game.state.CurrentPlayer, 2);
-    }
-    QVERIFY(waitUntil([&] { return fingerprint(server.game) == fingerprint(honest.game); }));
-    const QString playerOneBefore = server.game.sheet(1).griMain.at(Twos, 1);
-
-    // The flood, from a thread of its own so that it really runs at full
-    // speed while the server's event loop is measured here.
-    const QByteArray stream = hostileStream(hostileHasTheTurn ? 1 : 2);
-    const int fd = ::dup(int(hostile.socketDescriptor()));
-    QVERIFY(fd >= 0);
-    std::atomic<bool> stop{false};
-    std::atomic<qint64> sent{0};
     const long residentBefore = residentKb();
-    std::thread sender(flood, fd, std::cref(stream), std::cref(stop), std::ref(sent));
-
-    QElapsedTimer clock;
-    clock.start();
-    QElapsedTimer sinceTick;
-    sinceTick.start();
-    qint64 longestGapMs = 0;
-    QTimer tick;
-    connect(&tick, &QTimer::timeout, &tick, [&] {
-        longestGapMs = std::max(longestGapMs, sinceTick.elapsed());
-        sinceTick.restart();
-    });
-    tick.start(5);
     long residentPeak = residentBefore;
-    int ownInputs = 0;
-    while (clock.elapsed() < 2000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QVERIFY(t.startFlood(hostileHasTheTurn ? 1 : 2));
+    const bool readEnough = waitUntil([&] {
         residentPeak = std::max(residentPeak, residentKb());
-        // the server's player keeps using his dice meanwhile, when it is his turn
-        if (server.game.state.CurrentPlayer == 1 && server.game.state.ThrowNumber >= 2 && server.game.frmDices.enabled) {
-            server.game.dice.User_Dice_Click(ownInputs % 5);
-            ++ownInputs;
-        }
-    }
-    // the last message is cut in the middle, and the connection goes
-    stop = true;
-    sender.join();
-    ::send(fd, "thr1", 4, MSG_NOSIGNAL | MSG_DONTWAIT);
-    ::close(fd);
-    hostile.abort();
-    tick.stop();
+        t.ownInput();
+        return t.received() >= FloodBytes;
+    }, 120000);
+    t.stopFlood();
+    const qint64 received = t.received();
+    qInfo("flooded with %lld bytes, %lld read by the server; %d own inputs; resident memory %ld -> %ld kB",
+          qlonglong(t.sent()), qlonglong(received), t.ownInputs, residentBefore, residentPeak);
+    QVERIFY2(readEnough, "the server stopped reading the flood");
 
-    const qint64 received = server.net.Network()->bytesReceived(2);
-    qInfo("flooded with %lld bytes in 2 s, %lld read by the server; %d own inputs; resident memory %ld -> %ld kB, "
-          "longest pause of the event loop %lld ms",
-          qlonglong(sent.load()), qlonglong(received), ownInputs, residentBefore, residentPeak, qlonglong(longestGapMs));
-
+    // the server tells who went
     QVERIFY(waitUntil([&] { return !server.ui.messages.isEmpty(); }));
     QVERIFY2(server.ui.messages.first().contains(QStringLiteral("2")), qPrintable(server.ui.messages.first()));
-    QVERIFY2(received > 1024 * 1024, "the flood did not reach the server");
 
     // consistent: the honest copy sees exactly what the server kept, no sheet
     // holds what a sheet cannot, and player 1's write stands
     QVERIFY(waitUntil([&] { return fingerprint(server.game) == fingerprint(honest.game); }));
     QCOMPARE(firstBadCell(server.game), QString());
-    QCOMPARE(server.game.sheet(1).griMain.at(Twos, 1), playerOneBefore);
+    QCOMPARE(server.game.sheet(1).griMain.at(Twos, 1), t.playerOneCell);
     QVERIFY(server.game.state.CurrentPlayer >= 1 && server.game.state.CurrentPlayer <= 3);
     QCOMPARE(server.game.PlayerNames[2], QStringLiteral("Bo").leftJustified(20));
 
-    // responsive: the event loop never stopped for long
-    QVERIFY2(longestGapMs < 500, qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(longestGapMs)));
     // bounded: what the server keeps does not grow with what it is sent
 #ifndef ZARN_ASAN
     const long growthKb = residentPeak - residentBefore;
