@@ -1,0 +1,161 @@
+// Strength and speed of the engine: seeded one-player games in every variant
+// for three players side by side (the tests' random legal player, a greedy
+// player, the engine), and the time of every engine decision.
+//   bench_engine [GAMES]   (default 1000 per variant and player)
+#include "AutoPlayer.h"
+#include "BenchSupport.h"
+#include "HeadlessGame.h"
+#include "dice/ComputerPlayer.h"
+#include "rules/CellText.h"
+#include "rules/ColumnRules.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+namespace {
+
+// The processor time of this thread: the machine is shared, and a decision
+// should not be charged for the time others had the processor.
+double threadMilliseconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+int finalTotal(Game &g) { return cellValue(g.sheet(1).lblResult2); }
+
+// Writes the legal cell that scores most now (the first of equals).
+void writeBest(Game &g)
+{
+    const Grid &grid = g.currentSheet().griMain;
+    const FaceCounts counts = countFaces(g.state.DiceValues, g.state.NoD);
+    int bestRow = -1, bestCol = -1, best = -1;
+    for (int col = 0; col < g.state.NoC; ++col)
+        for (int row = 0; row <= ZarnRow; ++row)
+            if (IsCellWritable(grid, row, col)
+                && columnRule(grid, g.state.NoC, row, col, g.state.AnnouncedRow, g.state.ThrowNumber) == ClickOutcome::Write
+                && scoreRow(counts, row) > best) {
+                best = scoreRow(counts, row);
+                bestRow = row;
+                bestCol = col;
+            }
+    g.turn.clickCell(g.state.CurrentPlayer, bestRow, bestCol);
+}
+
+// Greedy: keeps the dice of its most frequent face (the higher of equals),
+// throws three times and writes where the dice score most; it never announces,
+// and writes by hand when the game allows nothing else.
+bool playGreedy(Game &g)
+{
+    for (int steps = 0; steps < 100000 && g.state.GameOver == 0; ++steps) {
+        DiceWindow &w = g.frmDices;
+        if (g.currentSheet().griMain.Enabled) {
+            writeBest(g);
+        } else if (g.state.ThrowNumber == 1) {
+            g.dice.cmdThrow_Click();
+        } else if (w.cmdThrow.enabled) {
+            const FaceCounts counts = countFaces(g.state.DiceValues, g.state.NoD);
+            int face = 6;
+            for (int f = 6; f >= 1; --f)
+                if (counts[f] > counts[face])
+                    face = f;
+            for (int i = 0; i < g.state.NoD; ++i)
+                if ((g.state.KeptDice[i] == 1) != (g.state.DiceValues[i] == face))
+                    g.dice.User_Dice_Click(i);
+            g.dice.cmdThrow_Click();
+        } else if (w.cmdWrite.enabled) {
+            g.decisions.cmdWrite_Click();
+        } else {
+            return false;
+        }
+    }
+    return g.state.GameOver == 1;
+}
+
+struct Figures {
+    QList<double> totals;
+    void print(const char *player, int noc) const
+    {
+        double mean = 0;
+        for (double t : totals)
+            mean += t;
+        mean /= double(totals.size());
+        double var = 0;
+        for (double t : totals)
+            var += (t - mean) * (t - mean);
+        const double sd = std::sqrt(var / double(totals.size()));
+        std::printf("| %-7s | %7.1f | %7.1f | %6.1f | %5.0f | %5.0f | %5.1f%% |\n", player, mean,
+                    Bench::quantile(totals, 0.5), sd, Bench::quantile(totals, 0.1), Bench::quantile(totals, 0.9),
+                    100 * mean / (noc * 542.0));
+    }
+    double mean() const
+    {
+        double m = 0;
+        for (double t : totals)
+            m += t;
+        return m / double(totals.size());
+    }
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const int games = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
+    Bench::printMachine();
+    std::vector<double> times;
+    bool allMet = true;
+    for (int option = 0; option < 3; ++option) {
+        Figures random, greedy, engine;
+        int noc = 4;
+        for (int i = 0; i < games; ++i) {
+            const quint32 seed = quint32(1000 * option + i + 1);
+            {
+                HeadlessGame h(seed, 1, option);
+                noc = h.game.state.NoC;
+                AutoPlayer bot(h.game, seed, {true, false});
+                if (!bot.playToEnd())
+                    return std::fprintf(stderr, "random game %u stuck\n", seed), 1;
+                random.totals << finalTotal(h.game);
+            }
+            {
+                HeadlessGame h(seed, 1, option);
+                if (!playGreedy(h.game))
+                    return std::fprintf(stderr, "greedy game %u stuck\n", seed), 1;
+                greedy.totals << finalTotal(h.game);
+            }
+            {
+                HeadlessGame h(seed, 1, option);
+                ComputerPlayer player(h.game);
+                player.decisionClock = threadMilliseconds;
+                player.decisionTimes = &times;
+                while (h.game.state.GameOver == 0)
+                    if (!player.playTurn())
+                        return std::fprintf(stderr, "engine game %u stuck\n", seed), 1;
+                engine.totals << finalTotal(h.game);
+            }
+        }
+        std::printf("\nvariant %d (%d games each): final totals\n\n", option + 1, games);
+        std::printf("| player  |    mean |  median | spread |  10%%  |  90%%  | of max |\n");
+        std::printf("|---------|---------|---------|--------|-------|-------|--------|\n");
+        random.print("random", noc);
+        greedy.print("greedy", noc);
+        engine.print("engine", noc);
+        const double lead = engine.mean() / greedy.mean() - 1;
+        std::printf("\nengine over greedy: %+.1f%% (target more than +20%%)\n", 100 * lead);
+        allMet = allMet && lead > 0.20;
+    }
+    QList<double> all(times.begin(), times.end());
+    const double median = Bench::quantile(all, 0.5);
+    const double worst = *std::max_element(times.begin(), times.end());
+    std::printf("\nengine decisions (processor time of the thread): %zu, median %.3f ms, 99%% %.3f ms, maximum %.3f ms (targets 5 ms and 50 ms)\n",
+                times.size(), median, Bench::quantile(all, 0.99), worst);
+    allMet = allMet && median < 5 && worst < 50;
+    std::printf("%s\n", allMet ? "every target met" : "a target was missed");
+    return 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+#include <optional>
+#include <vector>
+
+class Game;
+
+// The engine's view of the turn of the game's current player, read from the
+// sheet and the dice window as they stand.
+engine::Position currentPosition(const Game &game);
+
+// Plays the turns of the game's current player with the engine, one visible
+// step at a time (a die kept or released, a button, a click on the sheet),
+// through the same handlers a person's input reaches.
+class ComputerPlayer {
+public:
+    explicit ComputerPlayer(Game &game, const engine::WorthTable &table = engine::rowWorth())
+        : g(game)
+        , m_engine(table)
+    {
+    }
+
+    // What the engine would do now in the current player's turn.
+    engine::Action advise();
+
+    // One step of the current turn; false when the game offers nothing to do.
+    bool step();
+
+    // When both are set, every engine decision is timed with the clock (in
+    // milliseconds) into the list: the benchmarks' hook.
+    double (*decisionClock)() = nullptr;
+    std::vector<double> *decisionTimes = nullptr;
+
+    // Steps until the turn has passed to the next player or the game ended.
+    bool playTurn();
+
+private:
+    Game &g;
+    engine::Engine m_engine;
+    std::optional<engine::Action> m_pending;
+    int m_pendingPlayer = 0;
+    int m_pendingThrow = 0;
+};

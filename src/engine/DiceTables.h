@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+// How many dice show each face, index 1..6 (index 0 unused).
+using Counts = std::array<int, 7>;
+
+// Every multiset of dice that five or six dice can show, every multiset that
+// can be kept, and the chances of what a throw of the rest brings. Order does
+// not matter to any row, so a turn is solved over multisets: 252 positions of
+// five dice, 462 of six.
+class DiceTables {
+public:
+    static const DiceTables &forDice(int nod); // 5 or 6; built once, then shared
+
+    int dice() const { return m_nod; }
+    int positions() const { return int(m_full.size()); }
+    int keeps() const { return int(m_keep.size()); }
+
+    const Counts &position(int d) const { return m_full[std::size_t(d)]; }
+    const Counts &kept(int k) const { return m_keep[std::size_t(k)]; }
+    int keptSize(int k) const { return m_keepSize[std::size_t(k)]; }
+
+    // The keeps possible from position d (every sub-multiset, itself included).
+    const int *subBegin(int d) const { return m_sub.data() + m_subStart[std::size_t(d)]; }
+    const int *subEnd(int d) const { return m_sub.data() + m_subStart[std::size_t(d) + 1]; }
+
+    // What throwing the dice not in keep k leads to: positions with their chances.
+    struct Outcome {
+        int position;
+        float chance;
+    };
+    const Outcome *outcomeBegin(int k) const { return m_out.data() + m_outStart[std::size_t(k)]; }
+    const Outcome *outcomeEnd(int k) const { return m_out.data() + m_outStart[std::size_t(k) + 1]; }
+
+    int emptyKeep() const { return m_emptyKeep; }
+    int positionOf(const Counts &counts) const; // -1 unless exactly `dice()` dice
+    int keepOf(const Counts &counts) const;     // -1 when more than `dice()` dice
+
+    // The value of position d in player row `row` (0..5, 7, 8, 10..13).
+    int score(int d, int row) const { return m_score[std::size_t(d) * 14 + std::size_t(row)]; }
+
+private:
+    explicit DiceTables(int nod);
+
+    int m_nod;
+    std::vector<Counts> m_full, m_keep;
+    std::vector<int> m_keepSize;
+    std::vector<int> m_sub, m_subStart;
+    std::vector<Outcome> m_out;
+    std::vector<int> m_outStart;
+    std::vector<int> m_fullOfKey, m_keepOfKey;
+    std::vector<int> m_score;
+    int m_emptyKeep = 0;
+};
+
+int countKey(const Counts &counts);
+
+} // namespace engine

@@ -1,0 +1,314 @@
+#include "AutoPlayer.h"
+#include "FakeUi.h"
+#include "GameFixture.h"
+#include "HeadlessGame.h"
+#include "dice/ComputerPlayer.h"
+#include "engine/Engine.h"
+#include "engine/RowWorth.h"
+#include "rules/CellText.h"
+#include "rules/ColumnRules.h"
+#include "rules/RowScoring.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+
+using engine::Action;
+
+namespace {
+
+// Why the game would refuse `a` now; empty when it would take it.
+QString whyIllegal(const Game &g, const Action &a)
+{
+    const GameState &s = g.state;
+    const DiceWindow &w = g.frmDices;
+    const Grid &grid = g.Sheets.at(size_t(s.CurrentPlayer - 1))->griMain;
+    const bool window = w.loaded && w.enabled;
+    switch (a.kind) {
+    case Action::Kind::None:
+        return QStringLiteral("no action");
+    case Action::Kind::Throw:
+        if (!window || !w.cmdThrow.enabled || s.ThrowNumber > 3)
+            return QStringLiteral("Throw is not possible");
+        if (s.ThrowNumber > 1 && isNumberRow(s.AnnouncedRow))
+            for (int i = 0; i < s.NoD; ++i)
+                if (s.DiceValues[i] == s.AnnouncedRow + 1 && !a.keep[size_t(i)])
+                    return QStringLiteral("releases a die the announcement keeps");
+        return {};
+    case Action::Kind::Announce:
+        if (s.AnnouncedRow != AnnouncementArmed && !(window && w.cmdAssign.enabled))
+            return QStringLiteral("Assign is not possible");
+        if (a.col != announceColumn(s.NoC) || !IsCellWritable(grid, a.row, a.col))
+            return QStringLiteral("announces a cell that cannot be announced");
+        return {};
+    case Action::Kind::Write:
+        if (s.AnnouncedRow >= 0 && s.AnnouncedRow != AnnouncementArmed) {
+            if (a.row != s.AnnouncedRow || a.col != announceColumn(s.NoC))
+                return QStringLiteral("writes elsewhere than the announced cell");
+            return window && w.cmdWrite.enabled ? QString() : QStringLiteral("Write is not possible");
+        }
+        if (!(window && w.cmdWrite.enabled) && !grid.Enabled)
+            return QStringLiteral("neither Write nor the sheet is open");
+        if (!IsCellWritable(grid, a.row, a.col)
+            || columnRule(grid, s.NoC, a.row, a.col, s.AnnouncedRow, s.ThrowNumber) != ClickOutcome::Write)
+            return QStringLiteral("the column rules refuse cell %1,%2").arg(a.row).arg(a.col);
+        return {};
+    }
+    return QStringLiteral("unknown action");
+}
+
+// An independent reckoning of the best play for one row: every ordered
+// outcome of the free dice, every subset of dice kept, memoised on the dice
+// sorted. It returns the expected value of that row with `throwsLeft` throws.
+struct BruteForce {
+    int row;
+    std::map<std::pair<std::vector<int>, int>, double> memo;
+
+    static int score(const std::vector<int> &dice, int row)
+    {
+        return scoreRow(countFaces(dice.data(), int(dice.size())), row);
+    }
+
+    // The expected value of keeping the dice of `mask` and throwing the rest once.
+    double afterThrow(const std::vector<int> &dice, int mask, int throwsLeft)
+    {
+        std::vector<int> free;
+        std::vector<int> kept;
+        for (size_t i = 0; i < dice.size(); ++i)
+            (mask >> i & 1 ? kept : free).push_back(dice[i]);
+        int outcomes = 1;
+        for (size_t i = 0; i < free.size(); ++i)
+            outcomes *= 6;
+        double sum = 0;
+        for (int o = 0; o < outcomes; ++o) {
+            std::vector<int> next = kept;
+            for (int rest = o, i = 0; i < int(free.size()); ++i, rest /= 6)
+                next.push_back(rest % 6 + 1);
+            sum += best(next, throwsLeft - 1);
+        }
+        return sum / outcomes;
+    }
+
+    double best(std::vector<int> dice, int throwsLeft)
+    {
+        std::sort(dice.begin(), dice.end());
+        const auto key = std::make_pair(dice, throwsLeft);
+        if (auto it = memo.find(key); it != memo.end())
+            return it->second;
+        double value = score(dice, row);
+        if (throwsLeft > 0)
+            for (int mask = 0; mask < 1 << dice.size(); ++mask)
+                value = std::max(value, afterThrow(dice, mask, throwsLeft));
+        memo[key] = value;
+        return value;
+    }
+};
+
+double meanWorth(int noc, int nod, int col, int row)
+{
+    return engine::rowWorth()[size_t(engine::variantIndex(noc, nod))][size_t(columnKind(noc, col))][size_t(row)].mean;
+}
+
+// Fills every cell of a column but `open` with plain values and its sums, as
+// a finished column would read (the exact numbers do not matter here).
+void fillColumn(GameFixture &f, int col, const QList<int> &open = {})
+{
+    for (int row = 0; row <= ZarnRow; ++row)
+        if (!isSumRow(row) && !open.contains(row))
+            f.fill(row, col, QString::number(isNumberRow(row) ? 2 * (row + 1) : row == Max ? 20 : row == Min ? 10 : 0));
+    f.fill(UpperSum, col, QStringLiteral("42"));
+    f.fill(Difference, col, QStringLiteral("20"));
+    if (open.isEmpty()) {
+        f.fill(LowerSum, col, QStringLiteral("0"));
+        f.fill(ColumnTotal, col, QStringLiteral("62"));
+    }
+}
+
+} // namespace
+
+class EngineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void neverProposesWhatTheRulesRefuse_data()
+    {
+        QTest::addColumn<int>("columnsOption");
+        for (int option = 0; option < 3; ++option)
+            QTest::addRow("variant %d", option + 1) << option;
+    }
+
+    // Random games with announcements, hand writes and undos reach every kind
+    // of position; at each one the engine's advice must be something the game
+    // takes, and the same advice each time it is asked.
+    void neverProposesWhatTheRulesRefuse()
+    {
+        QFETCH(int, columnsOption);
+        int positions = 0;
+        for (quint32 seed = 1; seed <= 3; ++seed) {
+            HeadlessGame h(seed, 2, columnsOption);
+            AutoPlayer random(h.game, seed, {true, true});
+            ComputerPlayer advisor(h.game);
+            engine::Engine second;
+            while (h.game.state.GameOver == 0) {
+                const Action a = advisor.advise();
+                const QString why = whyIllegal(h.game, a);
+                QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("seed %1, throw %2, announced %3: %4")
+                                                       .arg(seed).arg(h.game.state.ThrowNumber)
+                                                       .arg(h.game.state.AnnouncedRow).arg(why)));
+                QVERIFY(second.decide(currentPosition(h.game)) == a);
+                ++positions;
+                random.playToEnd(1);
+            }
+        }
+        QVERIFY(positions > 500);
+    }
+
+    void computerPlayersFinishTheirGames_data()
+    {
+        neverProposesWhatTheRulesRefuse_data();
+    }
+
+    // Four players played by the engine alone: no click refused, every sheet complete.
+    void computerPlayersFinishTheirGames()
+    {
+        QFETCH(int, columnsOption);
+        HeadlessGame h(99, 4, columnsOption);
+        ComputerPlayer computer(h.game);
+        int turns = 0;
+        while (h.game.state.GameOver == 0) {
+            QVERIFY2(computer.playTurn(), qPrintable(QStringLiteral("stuck in turn %1").arg(turns)));
+            ++turns;
+        }
+        QCOMPARE(h.ui.beeps, 0);
+        QCOMPARE(turns, 4 * 12 * h.game.state.NoC);
+        for (int p = 1; p <= 4; ++p)
+            for (int col = 0; col < h.game.state.NoC; ++col)
+                QVERIFY(h.game.sheet(p).griMain.filled(ColumnTotal, col));
+    }
+
+    void oneCellLeft_data()
+    {
+        QTest::addColumn<int>("columnsOption");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QList<int>>("dice");
+        QTest::addColumn<int>("throws"); // made so far
+        QTest::addRow("Poker, two throws left") << 0 << int(Poker) << QList<int>{3, 3, 3, 5, 6} << 1;
+        QTest::addRow("Full, two throws left") << 0 << int(Full) << QList<int>{2, 2, 5, 5, 6} << 1;
+        QTest::addRow("Straight, two throws left") << 0 << int(Straight) << QList<int>{1, 1, 3, 4, 6} << 1;
+        QTest::addRow("Zarn, one throw left") << 0 << int(ZarnRow) << QList<int>{6, 6, 6, 6, 1} << 2;
+        QTest::addRow("Straight made, one throw left") << 0 << int(Straight) << QList<int>{1, 2, 3, 4, 5} << 2;
+        QTest::addRow("six dice, Full, one throw left") << 1 << int(Full) << QList<int>{4, 4, 4, 1, 2, 2} << 2;
+        QTest::addRow("six dice, Straight, one throw left") << 1 << int(Straight) << QList<int>{1, 2, 3, 3, 5, 6} << 2;
+    }
+
+    // The last cell of a sheet: the engine's choice must be worth what brute
+    // force finds best for that row.
+    void oneCellLeft()
+    {
+        QFETCH(int, columnsOption);
+        QFETCH(int, row);
+        QFETCH(QList<int>, dice);
+        QFETCH(int, throws);
+        GameFixture f(1, columnsOption);
+        const int noc = f.game.state.NoC, nod = f.game.state.NoD;
+        for (int col = 0; col < noc; ++col)
+            fillColumn(f, col, col == 1 ? QList<int>{row} : QList<int>{});
+        for (int t = 0; t < throws; ++t)
+            f.throwDice(t == throws - 1 ? dice : QList<int>(nod, 1));
+
+        const Action a = ComputerPlayer(f.game).advise();
+        QCOMPARE(whyIllegal(f.game, a), QString());
+        BruteForce brute{row, {}};
+        const std::vector<int> now(dice.begin(), dice.end());
+        const int throwsLeft = 3 - throws;
+        const double mean = meanWorth(noc, nod, 1, row);
+        const double best = brute.best(now, throwsLeft) - mean;
+        QVERIFY2(std::abs(a.expectedGain - best) < 1e-3, qPrintable(QStringLiteral("engine %1, brute force %2").arg(a.expectedGain).arg(best)));
+        double chosen;
+        if (a.kind == Action::Kind::Write) {
+            QCOMPARE(a.row, row);
+            chosen = BruteForce::score(now, row) - mean;
+        } else {
+            QCOMPARE(a.kind, Action::Kind::Throw);
+            int mask = 0;
+            for (int i = 0; i < nod; ++i)
+                mask |= a.keep[size_t(i)] << i;
+            chosen = brute.afterThrow(now, mask, throwsLeft) - mean;
+        }
+        QVERIFY2(std::abs(chosen - best) < 1e-3, qPrintable(QStringLiteral("chosen %1, best %2").arg(chosen).arg(best)));
+    }
+
+    void onlyTheAnnounceColumnLeft_data()
+    {
+        QTest::addColumn<QList<int>>("dice");
+        QTest::addRow("a straight to write now") << QList<int>{2, 3, 4, 5, 6};
+        QTest::addRow("four of a kind") << QList<int>{5, 5, 5, 5, 2};
+        QTest::addRow("nothing yet") << QList<int>{1, 2, 2, 4, 6};
+        QTest::addRow("a pair and a triple") << QList<int>{3, 3, 3, 6, 6};
+    }
+
+    // Throw is disabled after the first throw: the engine must announce or
+    // write by hand, and pick what brute force shows to be best.
+    void onlyTheAnnounceColumnLeft()
+    {
+        QFETCH(QList<int>, dice);
+        GameFixture f(1, 0);
+        const QList<int> open{Straight, Full, ZarnRow};
+        for (int col = 0; col < 3; ++col)
+            fillColumn(f, col);
+        fillColumn(f, 3, open);
+        f.throwDice(dice);
+        QVERIFY(!f.game.frmDices.cmdThrow.enabled); // the game's forced decision
+
+        const Action a = ComputerPlayer(f.game).advise();
+        QCOMPARE(whyIllegal(f.game, a), QString());
+        QVERIFY(a.kind == Action::Kind::Announce || a.kind == Action::Kind::Write);
+        QCOMPARE(a.col, 3);
+        QVERIFY(open.contains(a.row));
+        const std::vector<int> now(dice.begin(), dice.end());
+        double best = -1e9, chosen = 0;
+        for (int row : open) {
+            BruteForce brute{row, {}};
+            const double mean = meanWorth(4, 5, 3, row);
+            const double announced = brute.best(now, 2) - mean;
+            const double written = BruteForce::score(now, row) - mean;
+            best = std::max({best, announced, written});
+            if (row == a.row)
+                chosen = a.kind == Action::Kind::Write ? written : announced;
+        }
+        QVERIFY2(std::abs(chosen - best) < 1e-3, qPrintable(QStringLiteral("chosen %1, best %2").arg(chosen).arg(best)));
+        QVERIFY(std::abs(a.expectedGain - best) < 1e-3);
+    }
+
+    // Six columns with only the hand column left: the one choice is the cell.
+    void onlyTheHandColumnLeft()
+    {
+        GameFixture f(1, 2);
+        const QList<int> open{Straight, Poker, ZarnRow};
+        for (int col = 0; col < 5; ++col)
+            fillColumn(f, col);
+        fillColumn(f, 5, open);
+        const QList<int> dice{4, 4, 4, 4, 1, 2};
+        f.throwDice(dice);
+        QVERIFY(!f.game.frmDices.cmdThrow.enabled && !f.game.frmDices.cmdAssign.enabled);
+
+        const Action a = ComputerPlayer(f.game).advise();
+        QCOMPARE(whyIllegal(f.game, a), QString());
+        QCOMPARE(a.kind, Action::Kind::Write);
+        QCOMPARE(a.col, 5);
+        const std::vector<int> now(dice.begin(), dice.end());
+        int bestRow = -1;
+        double best = -1e9;
+        for (int row : open) {
+            const double gain = BruteForce::score(now, row) - meanWorth(6, 6, 5, row);
+            if (gain > best)
+                best = gain, bestRow = row;
+        }
+        QCOMPARE(a.row, bestRow);
+        QVERIFY(std::abs(a.expectedGain - best) < 1e-3);
+    }
+};
+
+QTEST_GUILESS_MAIN(EngineTest)
+#include "tst_engine.moc"
