@@ -16,6 +16,8 @@ void UndoFlow::cmdUndo_Click(int sheetPlayer)
     const int player = sheet.playerFromCaption();
     if ((g.isNetworkGame() && !g.isLocalPlayer(player)) || g.frmNames.visible || g.frmOptions.visible)
         return;
+    if (g.computers.isComputer(player)) // a computer's decisions are its own
+        return;
     UndoDecision(player);
 }
 

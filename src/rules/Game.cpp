@@ -16,6 +16,8 @@ Game::Game(Ui &ui, DiceSource &diceSource, QObject *parent)
     , frmOptions(*this)
     , frmNames(*this)
     , store(*this)
+    , computers(*this)
+    , advisor(*this)
     , ui(ui)
     , diceSource(diceSource)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dice/Advisor.h"
+#include "dice/ComputerTurns.h"
 #include "dice/Decisions.h"
 #include "dice/DiceFlow.h"
 #include "dice/DiceWindow.h"
@@ -45,6 +47,7 @@ public:
 
     SheetWindow &sheet(int player) { return *Sheets.at(size_t(player - 1)); }
     SheetWindow &currentSheet() { return sheet(state.CurrentPlayer); }
+    const SheetWindow &currentSheetConst() const { return *Sheets.at(size_t(state.CurrentPlayer - 1)); }
     int sheetCount() const { return int(Sheets.size()); }
 
     // --- procedures, by subsystem
@@ -58,6 +61,10 @@ public:
     OptionsDialog frmOptions;
     NamesDialog frmNames;
     Store store; // saved games, best-score lists, duel tally
+    ComputerTurns computers;
+    Advisor advisor;
+    // The seats the options dialog gives to the computer; a new local game takes them.
+    bool computerChoice[MaxPlayers + 1] = {};
 
     // --- services
     Ui &ui;
@@ -83,10 +90,12 @@ public:
     bool isNetworkGame() const { return state.NetworkGame == 1; }
     bool isLocalPlayer(int player) const;
     // This copy may act for the player whose turn it is, and no dialog of the
-    // game (names, options) is waiting for an answer.
+    // game (names, options) is waiting for an answer. A computer's turn takes
+    // only the computer's own input.
     bool localTurn() const
     {
-        return (!isNetworkGame() || isLocalPlayer(state.CurrentPlayer)) && !frmNames.visible && !frmOptions.visible;
+        return (!isNetworkGame() || isLocalPlayer(state.CurrentPlayer)) && !frmNames.visible && !frmOptions.visible
+            && (!computers.isComputer(state.CurrentPlayer) || computers.acting());
     }
     void send(const QString &message);
 
@@ -119,8 +128,11 @@ public:
     explicit ChangeGuard(Game &game) : m_game(game) { ++m_game.m_changeDepth; }
     ~ChangeGuard()
     {
+        if (--m_game.m_changeDepth != 0)
+            return;
+        m_game.computers.kick(); // a computer may have the turn now
         // Emitting costs even with nobody listening, and a headless game has nobody.
-        if (--m_game.m_changeDepth == 0 && m_game.m_changeListeners > 0)
+        if (m_game.m_changeListeners > 0)
             emit m_game.changed();
     }
     ChangeGuard(const ChangeGuard &) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/RowScoring.h"
+#include "rules/SheetLayout.h"
 
 // The state shared by every part of one game (players are numbered from 1,
 // dice from 0). A Game owns one; several games may live side by side.
@@ -32,6 +33,7 @@ struct GameState {
     int SectionMaxima[4] = {};
     int NextSheetLeft = 0;
     int NetworkGame = 0;
+    bool computerSeat[MaxPlayers + 1] = {}; // players 1..4 played by the computer in this game
 };
 
 // AnnouncedRow while the player has pressed Assign and not yet chosen the row.
@@ -44,6 +46,7 @@ struct MenuState {
     bool optionsDuel = true;
     bool optionsDuelEnabled = true;
     bool optionsStatistics = false;
+    int computerSpeed = 1; // the pause between a computer's steps: slow, normal, fast, instant
 };
 
 // How the main window was last arranged for a game.

@@ -15,6 +15,7 @@ constexpr MainMenu::Item Items[MainMenu::EntryCount] = {
     {E::mnuGameSaveAs, "mnuGameSaveAs", 2, "", false, false, 0},
     {E::mnuGamePrint, "mnuGamePrint", 2, "Ctrl+P", false, false, 0},
     {E::mnuGive, "mnuGive", 2, "", false, false, 0},
+    {E::mnuGameHint, "mnuGameHint", 2, "Ctrl+H", false, false, 0},
     {E::mnuGameLine2, "mnuGameLine2", 2, "", true, false, 0},
     {E::mnuOptions, "mnuOptions", 2, "Ctrl+A", false, false, 0},
     {E::mnuLanguage, "mnuLanguage", 2, "", false, false, 0},
@@ -34,6 +35,11 @@ constexpr MainMenu::Item Items[MainMenu::EntryCount] = {
     {E::mnuPercentage, "mnuPercentage", 2, "", false, true, 0},
     {E::mnuOptionsDuel, "mnuOptionsDuel", 2, "", false, true, 0},
     {E::mnuOptionsStatistics, "mnuOptionsStatistics", 2, "", false, true, 0},
+    {E::mnuComputerSpeed, "mnuComputerSpeed", 2, "", false, false, 0},
+    {E::mnuSpeedSlow, "mnuSpeedSlow", 3, "", false, true, 0},
+    {E::mnuSpeedNormal, "mnuSpeedNormal", 3, "", false, true, 0},
+    {E::mnuSpeedFast, "mnuSpeedFast", 3, "", false, true, 0},
+    {E::mnuSpeedInstant, "mnuSpeedInstant", 3, "", false, true, 0},
     {E::mnuWindow, "mnuWindow", 1, "", false, false, 5},
     {E::mnuHelp, "mnuHelp", 1, "", false, false, 0},
     {E::mnuHelpContents, "mnuHelpContents", 2, "", false, false, 0},
@@ -44,11 +50,12 @@ constexpr MainMenu::Item Items[MainMenu::EntryCount] = {
 // table, which differs from these in "Save&As", the best-score lists and
 // "&Percentages"; entries it does not list keep these in both languages.
 constexpr const char *DesignCaptions[MainMenu::EntryCount] = {
-    "&Game", "&New", "&Open", "&Save", "Save &As", "&Print", "Give &up", "-", "Op&tions", "&Language",
+    "&Game", "&New", "&Open", "&Save", "Save &As", "&Print", "Give &up", "&Hint", "-", "Op&tions", "&Language",
     "&English", "&Serbian", "-", "E&xit",
     "&Results", "&Best Scores", "4 Columns, 5 Dices", "4 Columns, 6 Dices", "6 Columns, 6 Dices",
     "&Duel Scores", "-", "&Statistics",
     "&Options", "&Percentage", "&Duel Score", "&Statistics",
+    "&Computer speed", "&Slow", "&Normal", "&Fast", "&Instant",
     "&Window",
     "&Help", "&Contents", "&About",
 };
@@ -68,6 +75,9 @@ constexpr Switched SwitchedCaptions[] = {
     {E::mnuBestScores2, Text::MenuBestScores2}, {E::mnuBestScores3, Text::MenuBestScores3},
     {E::mnuDuelScores, Text::MenuDuelScores}, {E::mnuShow, Text::MenuShow},
     {E::mnuPercentage, Text::MenuPercentage}, {E::mnuOptionsDuel, Text::MenuOptionsDuel},
+    {E::mnuGameHint, Text::MenuGameHint}, {E::mnuComputerSpeed, Text::MenuComputerSpeed},
+    {E::mnuSpeedSlow, Text::MenuSpeedSlow}, {E::mnuSpeedNormal, Text::MenuSpeedNormal},
+    {E::mnuSpeedFast, Text::MenuSpeedFast}, {E::mnuSpeedInstant, Text::MenuSpeedInstant},
     {E::mnuWindow, Text::MenuWindow}, {E::mnuHelp, Text::MenuHelp}, {E::mnuHelpAbout, Text::MenuHelpAbout},
 };
 
@@ -107,6 +117,10 @@ bool MainMenu::checked(Entry entry) const
     case mnuPercentage: return g.menu.percentage;
     case mnuOptionsDuel: return g.menu.optionsDuel;
     case mnuOptionsStatistics: return g.menu.optionsStatistics;
+    case mnuSpeedSlow: return g.menu.computerSpeed == ComputerTurns::Slow;
+    case mnuSpeedNormal: return g.menu.computerSpeed == ComputerTurns::Normal;
+    case mnuSpeedFast: return g.menu.computerSpeed == ComputerTurns::Fast;
+    case mnuSpeedInstant: return g.menu.computerSpeed == ComputerTurns::Instant;
     default: return false;
     }
 }
@@ -197,6 +211,13 @@ void MainMenu::mnuOptionsStatistics_Click()
     g.menu.optionsStatistics = !g.menu.optionsStatistics;
 }
 
+void MainMenu::mnuSpeed_Click(int speed)
+{
+    ChangeGuard guard(g);
+    if (speed >= ComputerTurns::Slow && speed <= ComputerTurns::Instant)
+        g.menu.computerSpeed = speed;
+}
+
 QString MainMenu::giveUpQuestion() const
 {
     return g.tr(Text::GiveUpQuestion);
@@ -212,8 +233,9 @@ void MainMenu::GiveUp(bool confirmed)
     if (!confirmed)
         return;
     ChangeGuard guard(g);
-    // Giving up counts as a duel whatever the number of players.
-    if (g.menu.optionsDuel && g.results)
+    // Giving up counts as a duel whatever the number of players; the duel
+    // file records people, so not a game with a computer seat.
+    if (g.menu.optionsDuel && g.results && !g.computers.anyComputer())
         g.results->UpdateDuelScore();
     g.newGame.NewGame();
 }

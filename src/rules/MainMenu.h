@@ -11,11 +11,12 @@ class Game;
 class MainMenu {
 public:
     enum Entry {
-        mnuGame, mnuGameNew, mnuGameOpen, mnuGameSave, mnuGameSaveAs, mnuGamePrint, mnuGive,
+        mnuGame, mnuGameNew, mnuGameOpen, mnuGameSave, mnuGameSaveAs, mnuGamePrint, mnuGive, mnuGameHint,
         mnuGameLine2, mnuOptions, mnuLanguage, mnuEnglish, mnuSerbian, mnuGameLine1, mnuGameExit,
         mnuResults, mnuBestScores, mnuBestScores1, mnuBestScores2, mnuBestScores3, mnuDuelScores,
         mnuResultsLine1, mnuResultsStatistics,
         mnuShow, mnuPercentage, mnuOptionsDuel, mnuOptionsStatistics,
+        mnuComputerSpeed, mnuSpeedSlow, mnuSpeedNormal, mnuSpeedFast, mnuSpeedInstant,
         mnuWindow,
         mnuHelp, mnuHelpContents, mnuHelpAbout,
         EntryCount
@@ -56,6 +57,7 @@ public:
     void mnuPercentage_Click();
     void mnuOptionsDuel_Click();
     void mnuOptionsStatistics_Click();
+    void mnuSpeed_Click(int speed); // ComputerTurns::Speed
 
     // Give up: the shell asks "Are you sure...?" first and reports the answer here.
     QString giveUpQuestion() const;

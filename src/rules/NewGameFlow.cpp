@@ -2,6 +2,8 @@
 
 #include "rules/Game.h"
 
+#include <algorithm>
+
 void NewGameFlow::startProgram()
 {
     ChangeGuard guard(g);
@@ -15,6 +17,7 @@ void NewGameFlow::UnloadSheets()
 {
     ++m_generation;
     g.Sheets.clear();
+    std::fill(std::begin(g.state.computerSeat), std::end(g.state.computerSeat), false);
     emit g.sheetsUnloaded();
 }
 
@@ -49,6 +52,7 @@ void NewGameFlow::createSheet(int player)
     auto sheet = std::make_unique<SheetWindow>(SheetWindow::kindFor(s.NoC));
     sheet->Tag = QString::number(player);
     sheet->caption = QString::number(player) + QStringLiteral(" : ") + g.paddedName(player);
+    sheet->computer = s.computerSeat[player];
     sheet->applyLanguage(g.language());
     // only the copy of the sheet's own player can take his decisions back
     sheet->cmdUndo.enabled = !g.isNetworkGame() || g.isLocalPlayer(player);
@@ -95,6 +99,9 @@ void NewGameFlow::continueNewGame()
     s.CheckGridWasEnabled = 0;
 
     UnloadSheets();
+    // network games are played by people only
+    for (int p = 1; p <= s.PlayerCount; ++p)
+        s.computerSeat[p] = g.computerChoice[p] && s.NetworkGame == 0;
     for (int p = 1; p <= s.PlayerCount; ++p) {
         createSheet(p);
         g.percent.reset(p);

@@ -18,6 +18,9 @@ void OptionsDialog::show()
     lblPlayerNumber = QStringLiteral(" ") + QString::number(ChosenPlayers);
     HScroll1 = ChosenPlayers;
     chkNetwork = g.state.NetworkGame == 1;
+    fraComputers = text(Text::ComputersFrame, lang);
+    for (int i = 0; i < MaxPlayers; ++i)
+        chkComputer[i] = g.computerChoice[i + 1];
     visible = true;
 }
 
@@ -29,6 +32,13 @@ void OptionsDialog::HScroll1_Change(int value)
     HScroll1 = value;
     ChosenPlayers = value;
     lblPlayerNumber = QString::number(value);
+}
+
+void OptionsDialog::chkComputer_Click(int seat, bool checked)
+{
+    ChangeGuard guard(g);
+    if (seat >= 0 && seat < MaxPlayers)
+        chkComputer[seat] = checked;
 }
 
 void OptionsDialog::optCols_Click(int index)
@@ -67,6 +77,8 @@ void OptionsDialog::accept()
 {
     if (!visible)
         return;
+    for (int i = 0; i < MaxPlayers; ++i)
+        g.computerChoice[i + 1] = chkComputer[i] && computerSeatOpen(i);
     OptionsCancelled = 0;
     close();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/SheetLayout.h"
+
 #include <QString>
 
 class Game;
@@ -16,6 +18,9 @@ public:
     void HScroll1_Change(int value);
     void optCols_Click(int index);
     void setNetwork(bool checked) { chkNetwork = checked; }
+    void chkComputer_Click(int seat, bool checked); // seat 0..3 for players 1..4
+    // A seat can go to the computer in a local game, up to the players chosen.
+    bool computerSeatOpen(int seat) const { return !chkNetwork && seat >= 0 && seat < ChosenPlayers; }
     void cmdOk_Click();
     void cmdCancel_Click();
     void closeBox();             // closed with the window's close box: no answer given
@@ -27,6 +32,8 @@ public:
     int ChosenPlayers = 1;
     int ChosenColumns = 1;
     bool chkNetwork = false;
+    QString fraComputers;
+    bool chkComputer[MaxPlayers] = {};
     int OptionsCancelled = 0;
 
 private:

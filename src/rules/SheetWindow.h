@@ -34,6 +34,8 @@ public:
     QString lblPossPercent[4];
     QString lblAssign;
     QString lblHand;
+    bool computer = false; // the seat is played by the computer
+    QString lblComputer;   // says so under the grid; empty for a person
     Button cmdCheck;
     Button cmdUndo;
     bool tmrCheckEnabled = false;

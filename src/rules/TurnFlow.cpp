@@ -129,7 +129,8 @@ void TurnFlow::WriteResult()
 
     if (s.GameOver == 1) {
         sheet.cmdUndo.visible = false;
-        if (g.menu.optionsDuel && s.PlayerCount >= 2 && g.results)
+        // the duel file records people: a game with a computer seat stays out of it
+        if (g.menu.optionsDuel && s.PlayerCount >= 2 && g.results && !g.computers.anyComputer())
             g.results->UpdateDuelScore();
         return;
     }

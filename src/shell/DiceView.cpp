@@ -175,6 +175,11 @@ void DieWidget::paintEvent(QPaintEvent *)
         Pictures::paintDieSlot(painter, area);
     else
         Pictures::paintDie(painter, area, die.face, die.borderStyle == 1, die.enabled && isEnabled());
+    if (m_game.advisor.dieMarked(m_index)) { // the hint keeps this die
+        painter.setPen(QPen(QColor(230, 150, 20), 3));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5), 6, 6);
+    }
 }
 
 void DieWidget::mousePressEvent(QMouseEvent *event)

@@ -22,6 +22,7 @@ OptionsDialogView::OptionsDialogView(Game &game, QWidget *parent)
     , m_number(new QLabel(this))
     , m_columns(new QGroupBox(this))
     , m_network(new QCheckBox(QStringLiteral("Network game?"), this))
+    , m_computers(new QGroupBox(this))
 {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowModality(Qt::ApplicationModal);
@@ -60,6 +61,16 @@ OptionsDialogView::OptionsDialogView(Game &game, QWidget *parent)
         });
     }
 
+    m_computers->setObjectName(QStringLiteral("fraComputers"));
+    auto *computersLayout = new QHBoxLayout(m_computers);
+    for (int i = 0; i < 4; ++i) {
+        m_computer[i] = new QCheckBox(QString::number(i + 1), m_computers);
+        m_computer[i]->setObjectName(QStringLiteral("chkComputer%1").arg(i));
+        computersLayout->addWidget(m_computer[i]);
+        connect(m_computer[i], &QCheckBox::toggled, this,
+                [this, i](bool on) { m_game.frmOptions.chkComputer_Click(i, on); });
+    }
+
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     auto *cancel = new QPushButton(QStringLiteral("Cancel"), this);
     auto *help = new QPushButton(QStringLiteral("Help"), this);
@@ -78,6 +89,7 @@ OptionsDialogView::OptionsDialogView(Game &game, QWidget *parent)
     left->addWidget(m_players);
     left->addWidget(m_columns);
     left->addWidget(m_network);
+    left->addWidget(m_computers);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
@@ -108,8 +120,16 @@ void OptionsDialogView::refresh()
         m_cols[i]->setText(d.optColsCaption[i]);
         m_cols[i]->setChecked(d.ChosenColumns == i);
     }
-    const QSignalBlocker blocker(m_network);
-    m_network->setChecked(d.chkNetwork);
+    {
+        const QSignalBlocker blocker(m_network);
+        m_network->setChecked(d.chkNetwork);
+    }
+    m_computers->setTitle(d.fraComputers);
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker blocker(m_computer[i]);
+        m_computer[i]->setChecked(d.chkComputer[i]);
+        m_computer[i]->setEnabled(d.computerSeatOpen(i));
+    }
 }
 
 void OptionsDialogView::closeEvent(QCloseEvent *event)

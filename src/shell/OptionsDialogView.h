@@ -9,8 +9,8 @@ class QLabel;
 class QRadioButton;
 class QScrollBar;
 
-// The new-game options dialog frmOptions: number of players, variant and the
-// network choice. Every change goes straight to the dialog's model.
+// The new-game options dialog frmOptions: number of players, variant, the
+// network choice and, below them, the seats the computer plays. Every change goes straight to the dialog's model.
 class OptionsDialogView : public QDialog {
     Q_OBJECT
 
@@ -23,6 +23,7 @@ public:
     QRadioButton *optCols(int index) const { return m_cols[index]; }
     QCheckBox *chkNetwork() const { return m_network; }
     QLabel *lblPlayerNumber() const { return m_number; }
+    QCheckBox *chkComputer(int seat) const { return m_computer[seat]; }
 
 signals:
     void helpRequested(int context);
@@ -40,4 +41,6 @@ private:
     QGroupBox *m_columns;
     QRadioButton *m_cols[3];
     QCheckBox *m_network;
+    QGroupBox *m_computers;
+    QCheckBox *m_computer[4];
 };

@@ -240,7 +240,8 @@ void SheetView::paintGrid(QPainter &painter)
                 painter.setPen(sumInk());
             } else {
                 const bool hover = m_hover == QPoint(c, r) && acceptsClicks();
-                painter.fillRect(cell, hover ? QColor(222, 236, 252) : QColor(Qt::white));
+                const bool hinted = m_game.advisor.cellMarked(m_player, r, c);
+                painter.fillRect(cell, hinted ? QColor(255, 226, 140) : hover ? QColor(222, 236, 252) : QColor(Qt::white));
                 text = grid.at(r, c);
                 painter.setFont(cellFont);
                 if (text == AnnouncedText) {
@@ -304,6 +305,12 @@ void SheetView::paintFooter(QPainter &painter)
         painter.setFont(scaledFont(140));
         painter.drawText(toView(QRect(LabelLeft, FooterTop, 1800, FooterHeight)), Qt::AlignLeft | Qt::AlignVCenter,
                          m_sheet->lblDate);
+    } else if (!m_sheet->lblComputer.isEmpty()) {
+        painter.setFont(scaledFont(150, true));
+        painter.setPen(active());
+        painter.drawText(toView(QRect(LabelLeft, FooterTop, 1400, FooterHeight)), Qt::AlignLeft | Qt::AlignVCenter,
+                         m_sheet->lblComputer);
+        painter.setPen(ink());
     }
     if (m_sheet->kind() == SheetWindow::Kind::Form2) {
         painter.setFont(scaledFont(170));

@@ -45,6 +45,8 @@ void BestScores::UpdateBestScores()
     const QString date = scoreDateText(g.store.clock().date());
     QList<int> entered; // the players whose totals entered the list
     for (int p = 1; p <= std::min(s.PlayerCount, g.sheetCount()); ++p) {
+        if (g.computers.isComputer(p))
+            continue; // the lists record people
         SheetWindow &sheet = g.sheet(p);
         const int total = cellValue(sheet.lblResult2);
         int i = 0;

@@ -46,6 +46,15 @@ enum class Text {
     WaitCaption, ServerStatus, ClientStatus, Waiting, TalkCaption, MeLabel, NetFailureTitle,
     // connection failures: %1.. are the address, port, player or the system's reason
     NetBadAddress, NetBadPort, NetNoListen, NetHostNotFound, NetRefused, NetConnectFailed, NetServerClosed, NetTooManyPlayers, NetBadVariant, NetPeerLost, NetServerLost, NetPeerFlooded, NetServerFlooded, NetTooLateToChange, NetThrowTakenBack,
+    // computer players and hints
+    ComputersFrame, ComputerLabel, MenuGameHint, MenuComputerSpeed,
+    MenuSpeedSlow, MenuSpeedNormal, MenuSpeedFast, MenuSpeedInstant,
+    // the hint in the dice window's message line: %1 the dice to keep, a row,
+    // or a row and a column; %2 of HintExpected the expected total
+    HintThrow, HintThrowAll, HintKeep, HintAnnounce, HintWrite, HintWriteAnnounced, HintExpected, HintNone,
+    RowName0, RowName1, RowName2, RowName3, RowName4, RowName5, RowName7, RowName8,
+    RowName10, RowName11, RowName12, RowName13,
+    ColumnDown, ColumnFree, ColumnUp, ColumnMiddle, ColumnAnnounce, ColumnHand,
     Count // the number of texts; keep it last
 };
 

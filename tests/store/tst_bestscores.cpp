@@ -257,6 +257,32 @@ private slots:
         QCOMPARE(f.bytes(QStringLiteral("duel.sco")).size(), 88);
         QVERIFY(f.ui.messages.isEmpty());
     }
+
+    void computerResultsStayOut()
+    {
+        // player 2 is the computer: the list records player 1 only, and no duel is counted
+        StoreFixture f(2, 1);
+        f.game.state.computerSeat[2] = true;
+        for (int p = 1; p <= 2; ++p) {
+            Grid &grid = f.grid(p);
+            for (int c = 0; c < 4; ++c)
+                for (int r = 0; r < SheetRows; ++r)
+                    grid.at(r, c) = isSumRow(r) ? QStringLiteral("1") : QStringLiteral("2");
+            grid.at(ZarnRow, 3).clear();
+            grid.at(LowerSum, 3).clear();
+            grid.at(ColumnTotal, 3).clear();
+        }
+        f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
+        for (int steps = 0; steps < 40 && f.game.state.GameOver == 0; ++steps)
+            f.game.computers.stepNow();
+        QCOMPARE(f.game.state.GameOver, 1);
+        QVERIFY(f.game.sheet(2).griMain.filled(ColumnTotal, 3));
+
+        ScoreList list;
+        QVERIFY(!decodeScoreList(f.bytes(QStringLiteral("zscore2.sco")), 4, list));
+        QCOMPARE(namesOf(list).mid(0, 2), QStringList({"P1", "Nobody"}));
+        QVERIFY(!QFile::exists(f.path(QStringLiteral("duel.sco"))));
+    }
 };
 
 QTEST_GUILESS_MAIN(BestScoresTest)

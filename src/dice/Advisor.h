@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "texts/Texts.h"
+
+class Game;
+
+// The Hint entry of the Game menu: what the engine would do now in the human
+// player's turn, marked on the dice or the sheet and said in the dice window's
+// message line. It changes nothing of the game.
+class Advisor {
+public:
+    explicit Advisor(Game &game) : g(game) {}
+
+    void mnuGameHint_Click();
+
+    // The hint shown last, while the position it was given for still stands.
+    const engine::Action *current() const;
+    bool dieMarked(int die) const;
+    bool cellMarked(int player, int row, int col) const;
+
+    // The action in plain words, with the expected total.
+    QString describe(const engine::Action &action, Language language) const;
+
+private:
+    quint64 position() const;
+
+    Game &g;
+    engine::Engine m_engine;
+    engine::Action m_hint;
+    quint64 m_position = 0; // 0: no hint shown
+};
