@@ -69,8 +69,11 @@ void ComputerTurns::stepNow()
     const bool acted = g.menu.computerSpeed == Instant ? m_player.playTurn() : m_player.step();
     m_acting = false;
     m_stalledAt = acted ? 0 : signature();
-    // nobody takes a computer's decisions back: its undo button stays hidden
+    // a computer's sheet offers the person no buttons: nobody takes its
+    // decisions back or checks a cell for it (its label stands there instead)
     for (int p = 1; p <= g.sheetCount(); ++p)
-        if (isComputer(p))
+        if (isComputer(p)) {
             g.sheet(p).cmdUndo.visible = false;
+            g.sheet(p).cmdCheck.visible = false;
+        }
 }

@@ -88,6 +88,7 @@ private slots:
         f.game.computers.stepNow();
         QCOMPARE(f.game.state.ThrowNumber, 2);
         QCOMPARE(f.game.state.CurrentPlayer, 2);
+        QVERIFY(!f.game.sheet(2).cmdCheck.visible);
         int steps = 1;
         while (f.game.state.CurrentPlayer == 2 && steps < 40) {
             QVERIFY(f.game.computers.waiting() || f.game.state.CurrentPlayer != 2);
