@@ -76,17 +76,6 @@ int DiceTables::positionOf(const Counts &counts) const
     return total == m_nod ? m_fullOfKey[size_t(countKey(counts))] : -1;
 }
 
-int DiceTables::keepOf(const Counts &counts) const
-{
-    int total = 0;
-    for (int f = 1; f <= 6; ++f) {
-        if (counts[size_t(f)] < 0 || counts[size_t(f)] > 6)
-            return -1;
-        total += counts[size_t(f)];
-    }
-    return total <= m_nod ? m_keepOfKey[size_t(countKey(counts))] : -1;
-}
-
 DiceTables::DiceTables(int nod)
     : m_nod(nod)
     , m_fullOfKey(KeyRange, -1)

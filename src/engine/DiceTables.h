@@ -39,7 +39,6 @@ public:
 
     int emptyKeep() const { return m_emptyKeep; }
     int positionOf(const Counts &counts) const; // -1 unless exactly `dice()` dice
-    int keepOf(const Counts &counts) const;     // -1 when more than `dice()` dice
 
     // The value of position d in player row `row` (0..5, 7, 8, 10..13).
     int score(int d, int row) const { return m_score[std::size_t(d) * 14 + std::size_t(row)]; }

@@ -33,9 +33,24 @@ int stored(int value)
     return value == 0 ? CellMask : value ^ CellMask;
 }
 
+// Both players' sheets full but the Zarn row of the announce column.
+void leaveOneCellEach(StoreFixture &f)
+{
+    for (int p = 1; p <= 2; ++p) {
+        Grid &grid = f.grid(p);
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < SheetRows; ++r)
+                grid.at(r, c) = isSumRow(r) ? QStringLiteral("1") : QStringLiteral("2");
+        grid.at(ZarnRow, 3).clear();
+        grid.at(LowerSum, 3).clear();
+        grid.at(ColumnTotal, 3).clear();
+    }
+}
+
 } // namespace
 
 // The best-score list files: their layout, and how a finished game enters them.
+
 class BestScoresTest : public QObject {
     Q_OBJECT
 
@@ -236,15 +251,7 @@ private slots:
     {
         // the whole road: the last write ends the game, the lists and the duel tally follow
         StoreFixture f(2, 1);
-        for (int p = 1; p <= 2; ++p) {
-            Grid &grid = f.grid(p);
-            for (int c = 0; c < 4; ++c)
-                for (int r = 0; r < SheetRows; ++r)
-                    grid.at(r, c) = isSumRow(r) ? QStringLiteral("1") : QStringLiteral("2");
-            grid.at(ZarnRow, 3).clear();
-            grid.at(LowerSum, 3).clear();
-            grid.at(ColumnTotal, 3).clear();
-        }
+        leaveOneCellEach(f);
         f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1}); // 75
         f.writeTurn(ZarnRow, 3, {2, 2, 2, 2, 2, 1}); // 70, the game ends
         QCOMPARE(f.game.state.GameOver, 1);
@@ -263,15 +270,7 @@ private slots:
         // player 2 is the computer: the list records player 1 only, and no duel is counted
         StoreFixture f(2, 1);
         f.game.state.computerSeat[2] = true;
-        for (int p = 1; p <= 2; ++p) {
-            Grid &grid = f.grid(p);
-            for (int c = 0; c < 4; ++c)
-                for (int r = 0; r < SheetRows; ++r)
-                    grid.at(r, c) = isSumRow(r) ? QStringLiteral("1") : QStringLiteral("2");
-            grid.at(ZarnRow, 3).clear();
-            grid.at(LowerSum, 3).clear();
-            grid.at(ColumnTotal, 3).clear();
-        }
+        leaveOneCellEach(f);
         f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
         for (int steps = 0; steps < 40 && f.game.state.GameOver == 0; ++steps)
             f.game.computers.stepNow();
