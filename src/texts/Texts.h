@@ -50,7 +50,7 @@ enum class Text {
     ComputersFrame, ComputerLabel, MenuGameHint, MenuComputerSpeed,
     MenuSpeedSlow, MenuSpeedNormal, MenuSpeedFast, MenuSpeedInstant,
     // the hint in the dice window's message line: %1 the dice to keep, a row,
-    // or a row and a column; %2 of HintExpected the expected total
+    // or a row and a column; %2 of HintExpected the sheet's expected final total
     HintThrow, HintThrowAll, HintKeep, HintAnnounce, HintWrite, HintWriteAnnounced, HintExpected, HintNone,
     RowName0, RowName1, RowName2, RowName3, RowName4, RowName5, RowName7, RowName8,
     RowName10, RowName11, RowName12, RowName13,

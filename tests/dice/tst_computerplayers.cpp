@@ -215,11 +215,11 @@ private slots:
         QVERIFY(hint);
         QCOMPARE(hint->kind, Action::Kind::Throw); // three sixes on an empty sheet: throw for more
         QCOMPARE(f.game.frmDices.lblTalk,
-                 QStringLiteral("Hint: keep 6, 6, 6 and throw again (expected total %1)").arg(qRound(hint->expectedTotal)));
+                 QStringLiteral("Hint: keep 6, 6, 6, throw again (total ~%1)").arg(qRound(hint->expectedTotal)));
         MainMenu(f.game).mnuSerbian_Click();
         f.game.advisor.mnuGameHint_Click();
         QCOMPARE(f.game.frmDices.lblTalk,
-                 QStringLiteral("Savet: sacuvajte 6, 6, 6 i bacajte ponovo (ocekivani zbir %1)").arg(qRound(hint->expectedTotal)));
+                 QStringLiteral("Savet: sacuvaj 6, 6, 6, bacaj (zbir ~%1)").arg(qRound(hint->expectedTotal)));
         // once the position moves on, the marks go
         f.game.dice.User_Dice_Click(3);
         f.throwDice({1, 1});
