@@ -61,11 +61,13 @@ ZarnWindow::ZarnWindow(Game &game, QWidget *parent)
     m_game.store.fileChooser = m_fileDialogs;
     m_fileDialogs->remembered = m_game.remembered;
     connect(&m_game, &Game::changed, this, &ZarnWindow::refresh);
-    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *window) {
+    // The area, not the main window, is the context: sub-windows are still
+    // activated while the main window is being torn down.
+    connect(m_mdi, &QMdiArea::subWindowActivated, m_mdi, [mdi = m_mdi](QMdiSubWindow *window) {
         // a window chosen with the keyboard comes into view; one clicked stays
         // where it is, so that the click lands where it was aimed
         if (QGuiApplication::mouseButtons() == Qt::NoButton)
-            MdiPlacement::bringIntoView(m_mdi, window);
+            MdiPlacement::bringIntoView(mdi, window);
     });
     connect(m_options, &OptionsDialogView::helpRequested, this, &ZarnWindow::showHelp);
 }
