@@ -5,7 +5,7 @@
 #include "AutoPlayer.h"
 #include "BenchSupport.h"
 #include "HeadlessGame.h"
-#include "dice/ComputerPlayer.h"
+#include "play/ComputerPlayer.h"
 #include "rules/CellText.h"
 #include "rules/ColumnRules.h"
 

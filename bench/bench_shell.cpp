@@ -9,16 +9,16 @@
 #include "LegalCells.h"
 #include "XLaunch.h"
 
-#include "dice/DiceSource.h"
-#include "net/NetPlay.h"
-#include "rules/Game.h"
+#include "play/DiceSource.h"
+#include "play/Game.h"
+#include "rules/ColumnRules.h"
 #include "shell/DiceView.h"
 #include "shell/NamesDialogView.h"
 #include "shell/Pictures.h"
 #include "shell/SheetView.h"
 #include "shell/ShellUi.h"
+#include "shell/ZarnApp.h"
 #include "shell/ZarnWindow.h"
-#include "shell/net/NetWindows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -223,16 +223,10 @@ int main(int argc, char **argv)
     QApplication::setWindowIcon(Pictures::appIcon());
     ShellUi ui;
     RandomDiceSource dice(20261205);
-    Game game(ui, dice);
-    NetPlay net(game);
-    ZarnWindow window(game);
-    auto *netWindows = new NetWindows(game, net, window.mdiArea(), &window);
-    Q_UNUSED(netWindows);
-    ui.setMessageSink([&window](const QString &text, const QString &title, std::function<void()> then) {
-        window.showMessage(text, title, std::move(then));
-    });
-    window.show();
-    window.start(dir.path());
+    ZarnApp zarn(ui, dice);
+    Game &game = zarn.game;
+    ZarnWindow &window = zarn.window;
+    zarn.start(dir.path());
     if (!QTest::qWaitForWindowExposed(&window)) {
         std::fprintf(stderr, "the main window was not shown\n");
         return 1;

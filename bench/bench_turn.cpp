@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 #include "HeadlessGame.h"
 #include "LegalCells.h"
-#include "rules/Game.h"
+#include "play/Game.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -15,11 +15,11 @@
 #include "AutoPlayer.h"
 #include "FakeUi.h"
 #include "SheetChecks.h"
-#include "dice/DiceSource.h"
 #include "net/MessageDispatcher.h"
 #include "net/TalkWindow.h"
 #include "net/clsNetwork.h"
-#include "rules/Game.h"
+#include "play/DiceSource.h"
+#include "play/Game.h"
 
 namespace {
 

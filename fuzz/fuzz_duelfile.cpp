@@ -5,7 +5,8 @@
 
 #include "GameFixture.h"
 #include "store/DuelFile.h"
-#include "store/SingleByteText.h"
+#include "store/Store.h"
+#include "texts/CodePage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int players = 2 + int(size % 3);
     GameFixture f(players, 1);
     Game &g = f.game;
-    g.store.attach(Fuzz::scratchDir());
+    Store store(g);
+    store.attach(Fuzz::scratchDir());
     if (sound && !records.isEmpty()) {
         // the names of a record, in a shifted order, so that one group is found
         const DuelRecord &record = records[int(size % records.size())];
@@ -40,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         g.sheet(p).lblResult2 = QString::number(10 * p + int(size % 7));
     const QString path = Fuzz::putFile(QStringLiteral("duel.sco"), bytes);
 
-    g.store.frmDuel.show();
-    const qsizetype lines = g.store.frmDuel.lstDuel.size();
+    store.frmDuel.show();
+    const qsizetype lines = store.frmDuel.lstDuel.size();
     if ((sound ? lines != records.size() : lines != 0) || sound != f.ui.messages.isEmpty())
         Fuzz::broken("the duel list does not match what the reader said", f.ui.messages.join(u'\n'));
-    g.store.UpdateDuelScore();
+    store.UpdateDuelScore();
 
     const QByteArray after = Fuzz::fileBytes(path);
     if (!sound) {

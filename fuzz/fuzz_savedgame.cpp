@@ -5,9 +5,10 @@
 
 #include "AutoPlayer.h"
 #include "FakeUi.h"
-#include "dice/DiceSource.h"
-#include "rules/Game.h"
+#include "play/DiceSource.h"
+#include "play/Game.h"
 #include "store/SavedGameFile.h"
+#include "store/Store.h"
 
 #include <QCryptographicHash>
 
@@ -45,10 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Game game(ui, dice);
     game.menu.optionsStatistics = true; // no names dialog
     game.menu.optionsDuel = false;
-    game.store.attach(Fuzz::scratchDir());
+    Store store(game);
+    store.attach(Fuzz::scratchDir());
     game.newGame.NewGame();
     const QString path = Fuzz::putFile(QStringLiteral("game.zrn"), bytes);
-    const bool opened = game.store.savedGames.openFile(path);
+    const bool opened = store.savedGames.openFile(path);
     if (opened != sound)
         Fuzz::broken(sound ? "a sound file was not opened" : "a damaged file was opened");
     if (opened != ui.messages.isEmpty())
@@ -62,6 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!player.playToEnd())
             Fuzz::broken("an opened game cannot be played to its end");
     }
-    game.store.savedGames.WriteGameFile();
+    store.savedGames.WriteGameFile();
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "GameFixture.h"
 #include "store/ScoreFile.h"
+#include "store/Store.h"
 
 
 namespace {
@@ -47,23 +48,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The best-scores window shows the list and every entry as a sheet.
     GameFixture f(kind == 1 ? 2 : 3, kind - 1);
     Game &g = f.game;
-    g.store.attach(Fuzz::scratchDir());
-    g.store.clock = [] { return QDateTime(QDate(2026, 12, 5), QTime(15, 4, 5)); };
+    Store store(g);
+    store.attach(Fuzz::scratchDir());
+    store.clock = [] { return QDateTime(QDate(2026, 12, 5), QTime(15, 4, 5)); };
     const QString path = Fuzz::putFile(ScoreFileName(kind), bytes);
-    g.store.frmSco.showList(kind);
-    if (sound != (g.store.frmSco.lstScores.size() == ScoreList::Entries) || sound != f.ui.messages.isEmpty())
+    store.frmSco.showList(kind);
+    if (sound != (store.frmSco.lstScores.size() == ScoreList::Entries) || sound != f.ui.messages.isEmpty())
         Fuzz::broken("the list shown does not match what the reader said", f.ui.messages.join(u'\n'));
-    for (int i = 0; i < g.store.frmSco.lstScores.size(); ++i) {
-        g.store.frmSco.lstScores_Click(i);
-        g.store.frmSco.cmdShow_Click();
+    for (int i = 0; i < store.frmSco.lstScores.size(); ++i) {
+        store.frmSco.lstScores_Click(i);
+        store.frmSco.cmdShow_Click();
     }
-    g.store.frmSco.cmdClose_Click();
+    store.frmSco.cmdClose_Click();
 
     // A finished game's players enter the list; the file must stay readable.
     const int totals[] = {0, 1, -3, 1900, 77}; // totals a sheet can reach
     for (int p = 1; p <= g.sheetCount(); ++p)
         g.sheet(p).lblResult2 = QString::number(totals[(p + int(size)) % 5]);
-    g.store.UpdateBestScores();
+    store.UpdateBestScores();
     ScoreList after;
     const MaybeProblem problem = decodeScoreList(Fuzz::fileBytes(path), scoreColumns(kind), after);
     if (sound && problem)

@@ -2,7 +2,7 @@
 
 #include "rules/CellText.h"
 #include "rules/ColumnRules.h"
-#include "rules/Game.h"
+#include "play/Game.h"
 
 // Which messages the dispatcher lets through: a message reaches the game only
 // when it comes from the copy whose player it concerns and the game could

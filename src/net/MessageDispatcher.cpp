@@ -3,9 +3,9 @@
 #include "net/NetLog.h"
 #include "net/TalkWindow.h"
 #include "net/clsNetwork.h"
+#include "play/Game.h"
 #include "rules/CellText.h"
 #include "rules/ColumnRules.h"
-#include "rules/Game.h"
 
 #include <QScopeGuard>
 

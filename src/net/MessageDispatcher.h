@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/NetMessage.h"
-#include "rules/GamePosition.h"
+#include "play/GamePosition.h"
 
 #include <QByteArray>
 #include <QPointer>

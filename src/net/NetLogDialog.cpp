@@ -1,8 +1,8 @@
 #include "net/NetLogDialog.h"
 
 #include "net/NetPlay.h"
-#include "rules/Game.h"
-#include "rules/Remembered.h"
+#include "play/Game.h"
+#include "play/Remembered.h"
 
 void NetLogDialog::show()
 {

@@ -1,6 +1,6 @@
 #include "net/NetMessage.h"
 
-#include "store/SingleByteText.h"
+#include "texts/CodePage.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "net/NetPlay.h"
 
-#include "rules/Game.h"
+#include "play/Game.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "net/TalkWindow.h"
 #include "net/WaitWindow.h"
 #include "net/clsNetwork.h"
-#include "rules/Ui.h"
+#include "play/Ui.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #include "net/TalkWindow.h"
 
+#include "play/Game.h"
 #include "texts/Texts.h"
-#include "rules/Game.h"
 
 bool TalkWindow::visible() const
 {

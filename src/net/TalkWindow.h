@@ -1,7 +1,7 @@
 #pragma once
 
+#include "play/WindowParts.h"
 #include "texts/Texts.h"
-#include "rules/Grid.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "net/WaitWindow.h"
 
 #include "net/NetPlay.h"
-#include "rules/Game.h"
+#include "play/Game.h"
 
 void WaitWindow::show(const QString &statusCaption)
 {

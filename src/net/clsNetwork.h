@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/NetFailure.h"
-#include "rules/Ui.h"
+#include "play/Ui.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,7 +1,5 @@
 #include "rules/ColumnRules.h"
 
-#include "rules/GameState.h"
-
 namespace {
 
 ClickOutcome writeIf(bool condition) { return condition ? ClickOutcome::Write : ClickOutcome::Refuse; }

@@ -2,6 +2,9 @@
 
 #include "rules/Grid.h"
 
+// AnnouncedRow while the player has pressed Assign and not yet chosen the row.
+constexpr int AnnouncementArmed = 50;
+
 // What a click on a cell of the current player's grid leads to.
 enum class ClickOutcome { Write, Announce, Refuse };
 

@@ -20,18 +20,3 @@ struct Grid {
     QString &at(int row, int col) { return cells[row][col]; }
     bool filled(int row, int col) const { return !cells[row][col].isEmpty(); }
 };
-
-// A push button as the models see it.
-struct Button {
-    QString caption;
-    bool visible = true;
-    bool enabled = true;
-};
-
-// Position and size of a window, in twips (15 per logical pixel).
-struct Geometry {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};

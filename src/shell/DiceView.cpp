@@ -1,6 +1,6 @@
 #include "shell/DiceView.h"
 
-#include "rules/Game.h"
+#include "play/Game.h"
 #include "shell/Pictures.h"
 #include "shell/Twips.h"
 

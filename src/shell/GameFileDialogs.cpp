@@ -1,6 +1,6 @@
 #include "shell/GameFileDialogs.h"
 
-#include "rules/Remembered.h"
+#include "play/Remembered.h"
 
 #include <QFileDialog>
 

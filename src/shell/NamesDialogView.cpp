@@ -1,6 +1,6 @@
 #include "shell/NamesDialogView.h"
 
-#include "rules/Game.h"
+#include "play/Game.h"
 #include "shell/Twips.h"
 
 #include <QHBoxLayout>

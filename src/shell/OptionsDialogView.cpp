@@ -1,6 +1,6 @@
 #include "shell/OptionsDialogView.h"
 
-#include "rules/Game.h"
+#include "play/Game.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "shell/ScoreWindows.h"
 
-#include "rules/Game.h"
 #include "shell/Twips.h"
+#include "store/Store.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -48,9 +48,9 @@ QFont listFont(int pixelSize)
 
 } // namespace
 
-BestScoresView::BestScoresView(Game &game, QWidget *parent)
+BestScoresView::BestScoresView(Store &store, QWidget *parent)
     : QWidget(parent)
-    , m_game(game)
+    , m_store(store)
     , m_header(new QLabel(this))
     , m_list(new QListWidget(this))
     , m_close(new QPushButton(this))
@@ -72,15 +72,15 @@ BestScoresView::BestScoresView(Game &game, QWidget *parent)
     // soon as the list takes the focus.
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem *> selected = m_list->selectedItems();
-        m_game.store.frmSco.lstScores_Click(selected.isEmpty() ? -1 : m_list->row(selected.first()));
+        m_store.frmSco.lstScores_Click(selected.isEmpty() ? -1 : m_list->row(selected.first()));
     });
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        m_game.store.frmSco.lstScores_Click(m_list->row(item));
-        m_game.store.frmSco.lstScores_DblClick();
+        m_store.frmSco.lstScores_Click(m_list->row(item));
+        m_store.frmSco.lstScores_DblClick();
     });
-    connect(m_show, &QPushButton::clicked, this, [this] { m_game.store.frmSco.cmdShow_Click(); });
-    connect(m_reset, &QPushButton::clicked, this, [this] { m_game.store.frmSco.cmdReset_Click(); });
-    connect(m_close, &QPushButton::clicked, this, [this] { m_game.store.frmSco.cmdClose_Click(); });
+    connect(m_show, &QPushButton::clicked, this, [this] { m_store.frmSco.cmdShow_Click(); });
+    connect(m_reset, &QPushButton::clicked, this, [this] { m_store.frmSco.cmdReset_Click(); });
+    connect(m_close, &QPushButton::clicked, this, [this] { m_store.frmSco.cmdClose_Click(); });
     layoutControls();
 }
 
@@ -118,7 +118,7 @@ void BestScoresView::paintEvent(QPaintEvent *)
 
 void BestScoresView::refresh()
 {
-    const BestScoresWindow &w = m_game.store.frmSco;
+    const BestScoresWindow &w = m_store.frmSco;
     setWindowTitle(w.caption);
     m_header->setText(w.lblHeader);
     setLines(m_list, w.lstScores, m_lineHeight);
@@ -140,12 +140,12 @@ void BestScoresView::closeEvent(QCloseEvent *event)
 {
     // the main window removes this window once the list is unloaded
     event->ignore();
-    m_game.store.frmSco.cmdClose_Click();
+    m_store.frmSco.cmdClose_Click();
 }
 
-DuelScoresView::DuelScoresView(Game &game, QWidget *parent)
+DuelScoresView::DuelScoresView(Store &store, QWidget *parent)
     : QWidget(parent)
-    , m_game(game)
+    , m_store(store)
     , m_list(new QListWidget(this))
     , m_ok(new QPushButton(this))
 {
@@ -157,12 +157,12 @@ DuelScoresView::DuelScoresView(Game &game, QWidget *parent)
     layout->addWidget(m_list, 1);
     layout->addWidget(m_ok, 0, Qt::AlignHCenter);
     m_ok->setMinimumWidth(90);
-    connect(m_ok, &QPushButton::clicked, this, [this] { m_game.store.frmDuel.Command1_Click(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { m_store.frmDuel.Command1_Click(); });
 }
 
 void DuelScoresView::refresh()
 {
-    const DuelWindow &w = m_game.store.frmDuel;
+    const DuelWindow &w = m_store.frmDuel;
     setWindowTitle(w.caption);
     setLines(m_list, w.lstDuel);
     m_ok->setText(w.Command1.caption);
@@ -171,7 +171,7 @@ void DuelScoresView::refresh()
 void DuelScoresView::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    m_game.store.frmDuel.Command1_Click();
+    m_store.frmDuel.Command1_Click();
 }
 
 void DuelScoresView::keyPressEvent(QKeyEvent *event)

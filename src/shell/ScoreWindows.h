@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-class Game;
+class Store;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -13,7 +13,7 @@ class BestScoresView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit BestScoresView(Game &game, QWidget *parent = nullptr);
+    explicit BestScoresView(Store &store, QWidget *parent = nullptr);
 
     void refresh();
     QListWidget *lstScores() const { return m_list; }
@@ -29,7 +29,7 @@ protected:
 private:
     void layoutControls();
 
-    Game &m_game;
+    Store &m_store;
     QLabel *m_header;
     QListWidget *m_list;
     QPushButton *m_close;
@@ -43,7 +43,7 @@ class DuelScoresView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit DuelScoresView(Game &game, QWidget *parent = nullptr);
+    explicit DuelScoresView(Store &store, QWidget *parent = nullptr);
 
     static constexpr int HelpContext = 20;
 
@@ -58,7 +58,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    Game &m_game;
+    Store &m_store;
     QListWidget *m_list;
     QPushButton *m_ok;
 };

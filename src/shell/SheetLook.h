@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/SheetWindow.h"
+#include "play/SheetWindow.h"
 
 #include <QColor>
 #include <QRect>

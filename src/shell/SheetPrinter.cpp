@@ -1,6 +1,6 @@
 #include "shell/SheetPrinter.h"
 
-#include "rules/Game.h"
+#include "play/Game.h"
 #include "shell/SheetView.h"
 
 #include <QDateTime>

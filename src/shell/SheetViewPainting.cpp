@@ -1,7 +1,7 @@
 #include "shell/SheetView.h"
 
 #include "rules/CellText.h"
-#include "rules/Game.h"
+#include "play/Game.h"
 #include "shell/Pictures.h"
 #include "shell/SheetLook.h"
 #include "shell/Twips.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Ui.h"
+#include "play/Ui.h"
 
 #include <functional>
 

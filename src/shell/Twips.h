@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Grid.h"
+#include "play/WindowParts.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
 #include "shell/ZarnWindow.h"
 
-#include "rules/Game.h"
+#include "play/Game.h"
 #include "shell/AboutWindow.h"
 #include "shell/DiceView.h"
 #include "shell/GameFileDialogs.h"
@@ -13,6 +13,7 @@
 #include "shell/SheetPrinter.h"
 #include "shell/SheetView.h"
 #include "shell/Twips.h"
+#include "store/Store.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -33,9 +34,10 @@ constexpr int SingleWindowHeightTwips = 8100;
 
 } // namespace
 
-ZarnWindow::ZarnWindow(Game &game, QWidget *parent)
+ZarnWindow::ZarnWindow(Game &game, Store &store, QWidget *parent)
     : QMainWindow(parent)
     , m_game(game)
+    , m_store(store)
     , m_menu(game)
     , m_mdi(new QMdiArea(this))
     , m_options(new OptionsDialogView(game, this))
@@ -58,8 +60,7 @@ ZarnWindow::ZarnWindow(Game &game, QWidget *parent)
     buildMenus();
     refreshMenus();
 
-    m_game.store.fileChooser = m_fileDialogs;
-    m_fileDialogs->remembered = m_game.remembered;
+    m_store.fileChooser = m_fileDialogs;
     connect(&m_game, &Game::changed, this, &ZarnWindow::refresh);
     // The area, not the main window, is the context: sub-windows are still
     // activated while the main window is being torn down.
@@ -80,14 +81,15 @@ ZarnWindow::~ZarnWindow()
     delete m_help;
     delete m_about;
     delete m_printer;
-    if (m_game.store.fileChooser == m_fileDialogs)
-        m_game.store.fileChooser = nullptr;
+    if (m_store.fileChooser == m_fileDialogs)
+        m_store.fileChooser = nullptr;
     delete m_fileDialogs;
 }
 
 void ZarnWindow::start(const QString &startupDir, const QString &fallbackDir)
 {
-    m_game.store.attach(startupDir, fallbackDir);
+    m_fileDialogs->remembered = m_game.remembered;
+    m_store.attach(startupDir, fallbackDir);
     m_game.newGame.startProgram();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/MainMenu.h"
+#include "play/MainMenu.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -22,6 +22,7 @@ class QMdiSubWindow;
 class QMenu;
 class SheetPrinter;
 class SheetView;
+class Store;
 
 // The main window "Zarn": the menu bar and the multiple-document area where
 // the sheets and the dice window live. It redraws its children from the
@@ -30,7 +31,7 @@ class ZarnWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit ZarnWindow(Game &game, QWidget *parent = nullptr);
+    ZarnWindow(Game &game, Store &store, QWidget *parent = nullptr);
     ~ZarnWindow() override;
 
     // Starts the first game of the run; best scores and the duel tally live in
@@ -88,6 +89,7 @@ private:
     QMdiSubWindow *addChild(QWidget *widget, bool closable);
 
     Game &m_game;
+    Store &m_store;
     MainMenu m_menu;
     QMdiArea *m_mdi;
     QAction *m_actions[MainMenu::EntryCount] = {};

@@ -1,6 +1,6 @@
 #include "shell/ZarnWindow.h"
 
-#include "rules/Game.h"
+#include "play/Game.h"
 #include "shell/AboutWindow.h"
 #include "shell/SheetPrinter.h"
 

@@ -1,6 +1,6 @@
 #include "shell/ZarnWindow.h"
 
-#include "rules/Game.h"
+#include "play/Game.h"
 #include "shell/MdiPlacement.h"
 #include "shell/ScoreWindows.h"
 #include "shell/SheetView.h"

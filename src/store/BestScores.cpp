@@ -1,14 +1,15 @@
 #include "store/BestScores.h"
 
+#include "play/Game.h"
 #include "rules/CellText.h"
-#include "rules/Game.h"
 #include "store/ScoreFile.h"
+#include "store/Store.h"
 
 #include <QFileInfo>
 
 QString BestScores::listPath(int gameKind) const
 {
-    return g.store.path(ScoreFileName(gameKind));
+    return store.path(ScoreFileName(gameKind));
 }
 
 MaybeProblem BestScores::readList(int gameKind, ScoreList &list) const
@@ -16,7 +17,7 @@ MaybeProblem BestScores::readList(int gameKind, ScoreList &list) const
     const QString path = listPath(gameKind);
     const int columns = scoreColumns(gameKind);
     if (!QFileInfo::exists(path)) {
-        list = resetScoreList(columns, resetDateText(g.store.clock()));
+        list = resetScoreList(columns, resetDateText(store.clock()));
         return std::nullopt;
     }
     QByteArray bytes;
@@ -38,11 +39,11 @@ void BestScores::UpdateBestScores()
 
     ScoreList list;
     if (MaybeProblem problem = readList(kind, list)) {
-        g.store.report(path, *problem);
+        store.report(path, *problem);
         return;
     }
 
-    const QString date = scoreDateText(g.store.clock().date());
+    const QString date = scoreDateText(store.clock().date());
     QList<int> entered; // the players whose totals entered the list
     for (int p = 1; p <= std::min(s.PlayerCount, g.sheetCount()); ++p) {
         if (g.computers.isComputer(p))
@@ -68,10 +69,10 @@ void BestScores::UpdateBestScores()
         list.ScoreDates[i] = date;
         entered << p;
     }
-    g.store.list = list;
+    store.list = list;
 
     if (MaybeProblem problem = writeWholeFile(path, encodeScoreList(list))) {
-        g.store.report(path, *problem);
+        store.report(path, *problem);
     } else {
         // a sheet shows the date of its entry only once the entry is kept
         for (int p : std::as_const(entered)) {
@@ -80,8 +81,8 @@ void BestScores::UpdateBestScores()
         }
     }
 
-    g.store.frmSco.Form_Unload();
-    g.store.frmSco.Form_Load();
-    g.store.frmSco.visible = true;
-    g.store.frmSco.requestFocus();
+    store.frmSco.Form_Unload();
+    store.frmSco.Form_Load();
+    store.frmSco.visible = true;
+    store.frmSco.requestFocus();
 }

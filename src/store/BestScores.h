@@ -3,13 +3,14 @@
 #include "store/FileAccess.h"
 
 class Game;
+class Store;
 struct ScoreList;
 
 // The best-score list of each variant and its file, and the merge of a
 // finished game into it.
 class BestScores {
 public:
-    explicit BestScores(Game &game) : g(game) {}
+    BestScores(Game &game, Store &store) : g(game), store(store) {}
 
     // Every player of the finished game enters the list of its variant where
     // his total is at least the entry's (so the latest of equal totals ranks
@@ -26,4 +27,5 @@ public:
 
 private:
     Game &g;
+    Store &store;
 };

@@ -1,12 +1,14 @@
 #include "store/BestScoresWindow.h"
 
-#include "dice/Percentages.h"
+#include "play/Game.h"
+#include "play/Percentages.h"
 #include "rules/CellText.h"
-#include "rules/Game.h"
 #include "store/ScoreFile.h"
+#include "store/Store.h"
 
-BestScoresWindow::BestScoresWindow(Game &game)
+BestScoresWindow::BestScoresWindow(Game &game, Store &store)
     : g(game)
+    , store(store)
 {
 }
 
@@ -65,10 +67,10 @@ void BestScoresWindow::LoadScoreList()
 {
     const int kind = ShownKind;
     ScoreList list;
-    if (MaybeProblem problem = g.store.bestScores.readList(kind, list)) {
-        g.store.report(g.store.bestScores.listPath(kind), *problem);
+    if (MaybeProblem problem = store.bestScores.readList(kind, list)) {
+        store.report(store.bestScores.listPath(kind), *problem);
     } else {
-        g.store.list = list;
+        store.list = list;
         for (int i = 0; i < ScoreList::Entries; ++i)
             lstScores << listLine(i + 1, list.ScoreNames[i], list.ScoreTotals[i]);
     }
@@ -104,7 +106,7 @@ void BestScoresWindow::cmdShow_Click()
 
 void BestScoresWindow::ShowScoreSheet()
 {
-    const ScoreList &list = g.store.list;
+    const ScoreList &list = store.list;
     if (ListIndex < 0 || ListIndex >= lstScores.size() || ListIndex >= ScoreList::Entries)
         return;
     ScoreSheet.reset();
@@ -157,7 +159,7 @@ void BestScoresWindow::FormatPercentLabel(int index, int maximum, int columns)
 void BestScoresWindow::cmdReset_Click()
 {
     ChangeGuard guard(g);
-    const QString date = resetDateText(g.store.clock());
+    const QString date = resetDateText(store.clock());
     if (g.paddedName(g.state.CurrentPlayer) != ResetCode.leftJustified(20, u' ', true)) {
         g.ui.message(g.tr(Text::DontBeSilly), QStringLiteral("Zarn"));
         return;
@@ -165,9 +167,9 @@ void BestScoresWindow::cmdReset_Click()
     const int kind = ShownKind;
     if (kind < 1 || kind > 3)
         return;
-    const QString path = g.store.bestScores.listPath(kind);
+    const QString path = store.bestScores.listPath(kind);
     if (MaybeProblem problem = writeWholeFile(path, encodeScoreList(resetScoreList(scoreColumns(kind), date)))) {
-        g.store.report(path, *problem);
+        store.report(path, *problem);
         return;
     }
     // the entry on view may be one the reset has just deleted

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/Grid.h"
-#include "rules/SheetWindow.h"
+#include "play/SheetWindow.h"
+#include "play/WindowParts.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +9,7 @@
 #include <memory>
 
 class Game;
+class Store;
 
 // The best-scores window frmSco: the list of the variant GameKind as ten
 // lines, one entry opened as a sheet for viewing, and the reset of the list.
@@ -16,7 +17,7 @@ class Game;
 // it stays open changes GameKind, and Reset must not clear a list not on view.
 class BestScoresWindow {
 public:
-    explicit BestScoresWindow(Game &game);
+    BestScoresWindow(Game &game, Store &store);
     ~BestScoresWindow();
 
     // Reset asks for this code as the current player's name. A built-in
@@ -66,5 +67,6 @@ public:
 
 private:
     Game &g;
+    Store &store;
     int m_focusSerial = 0;
 };

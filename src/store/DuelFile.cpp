@@ -1,6 +1,6 @@
 #include "store/DuelFile.h"
 
-#include "store/SingleByteText.h"
+#include "texts/CodePage.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -1,9 +1,10 @@
 #include "store/DuelScores.h"
 
+#include "play/Game.h"
 #include "rules/CellText.h"
-#include "rules/Game.h"
 #include "store/DuelFile.h"
-#include "store/SingleByteText.h"
+#include "store/Store.h"
+#include "texts/CodePage.h"
 
 #include <QFileInfo>
 
@@ -27,10 +28,10 @@ MaybeProblem readDuelFile(const QString &path, QList<DuelRecord> &records)
 void DuelScores::UpdateDuelScore()
 {
     std::fill(std::begin(DuelOrder), std::end(DuelOrder), 0);
-    const QString path = g.store.path(FileName);
+    const QString path = store.path(FileName);
     QList<DuelRecord> records;
     if (MaybeProblem problem = readDuelFile(path, records)) {
-        g.store.report(path, *problem);
+        store.report(path, *problem);
         return;
     }
 
@@ -72,7 +73,7 @@ void DuelScores::UpdateDuelScore()
     for (const DuelRecord &record : std::as_const(records))
         bytes += encodeDuelRecord(record);
     if (MaybeProblem problem = writeWholeFile(path, bytes))
-        g.store.report(path, *problem);
+        store.report(path, *problem);
 }
 
 void DuelWindow::show()
@@ -90,10 +91,10 @@ void DuelWindow::Form_Load()
     Command1.caption = QStringLiteral("OK");
     geometry = g.state.PlayerCount == 1 ? Geometry{500, 3500, 8100, 4000} : Geometry{3500, 4000, 8100, 4000};
     lstDuel.clear();
-    const QString path = g.store.path(DuelScores::FileName);
+    const QString path = store.path(DuelScores::FileName);
     QList<DuelRecord> records;
     if (MaybeProblem problem = readDuelFile(path, records)) {
-        g.store.report(path, *problem);
+        store.report(path, *problem);
         return;
     }
     for (const DuelRecord &record : std::as_const(records))

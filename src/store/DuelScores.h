@@ -1,16 +1,17 @@
 #pragma once
 
-#include "rules/Grid.h"
+#include "play/WindowParts.h"
 #include "rules/SheetLayout.h"
 
 #include <QStringList>
 
 class Game;
+class Store;
 
 // The tally of wins per group of players in "duel.sco", kept in StartupDir.
 class DuelScores {
 public:
-    explicit DuelScores(Game &game) : g(game) {}
+    DuelScores(Game &game, Store &store) : g(game), store(store) {}
 
     static inline const QString FileName = QStringLiteral("duel.sco");
 
@@ -25,13 +26,14 @@ public:
 
 private:
     Game &g;
+    Store &store;
 };
 
 // The duel-scores window frmDuel: one line per group, filled when it loads.
 // It has no Serbian texts.
 class DuelWindow {
 public:
-    explicit DuelWindow(Game &game) : g(game) {}
+    DuelWindow(Game &game, Store &store) : g(game), store(store) {}
 
     bool loaded = false;
     bool visible = false;
@@ -47,4 +49,5 @@ public:
 
 private:
     Game &g;
+    Store &store;
 };

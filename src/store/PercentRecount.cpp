@@ -1,7 +1,7 @@
 #include "store/PercentRecount.h"
 
+#include "play/Game.h"
 #include "rules/CellText.h"
-#include "rules/Game.h"
 #include "rules/RowScoring.h"
 
 void RebuildAchievedPercentages(Game &game)

@@ -3,7 +3,7 @@
 #include "rules/CellText.h"
 #include "rules/ColumnRules.h"
 #include "rules/RowScoring.h"
-#include "rules/Sums.h"
+#include "play/Sums.h"
 #include "store/SavedGameFile.h"
 
 #include <QList>

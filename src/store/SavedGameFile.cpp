@@ -2,9 +2,9 @@
 
 #include "rules/CellText.h"
 #include "store/ReachablePosition.h"
+#include "rules/SheetLimits.h"
 #include "store/Scrambling.h"
-#include "store/SheetLimits.h"
-#include "store/SingleByteText.h"
+#include "texts/CodePage.h"
 
 #include <QDataStream>
 #include <QIODevice>

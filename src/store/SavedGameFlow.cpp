@@ -1,11 +1,12 @@
 #include "store/SavedGameFlow.h"
 
+#include "play/Game.h"
 #include "rules/CellText.h"
-#include "rules/Game.h"
-#include "rules/Remembered.h"
+#include "play/Remembered.h"
 #include "store/FileChooser.h"
 #include "store/PercentRecount.h"
 #include "store/SavedGameFile.h"
+#include "store/Store.h"
 
 #include <QFileInfo>
 #include <QPointer>
@@ -17,10 +18,10 @@ void SavedGameFlow::mnuGameOpen_Click()
         g.ui.message(g.tr(Text::OpenInNetworkGame), QStringLiteral("Zarn"));
         return;
     }
-    if (!g.store.fileChooser)
+    if (!store.fileChooser)
         return;
     QPointer<Game> game(&g);
-    g.store.fileChooser->chooseGameFile(FileChooser::Purpose::Open, FileFilter, [this, game](const QString &path) {
+    store.fileChooser->chooseGameFile(FileChooser::Purpose::Open, FileFilter, [this, game](const QString &path) {
         if (game && !path.isEmpty())
             openFile(path);
     });
@@ -29,7 +30,7 @@ void SavedGameFlow::mnuGameOpen_Click()
 void SavedGameFlow::mnuGameSave_Click()
 {
     ChangeGuard guard(g);
-    if (g.store.GameFileName.isEmpty()) {
+    if (store.GameFileName.isEmpty()) {
         mnuGameSaveAs_Click();
         return;
     }
@@ -41,10 +42,10 @@ void SavedGameFlow::mnuGameSave_Click()
 
 void SavedGameFlow::mnuGameSaveAs_Click()
 {
-    if (!g.store.fileChooser)
+    if (!store.fileChooser)
         return;
     QPointer<Game> game(&g);
-    g.store.fileChooser->chooseGameFile(FileChooser::Purpose::Save, FileFilter, [this, game](const QString &path) {
+    store.fileChooser->chooseGameFile(FileChooser::Purpose::Save, FileFilter, [this, game](const QString &path) {
         if (game && !path.isEmpty())
             saveAs(path);
     });
@@ -53,12 +54,12 @@ void SavedGameFlow::mnuGameSaveAs_Click()
 void SavedGameFlow::saveAs(const QString &path)
 {
     ChangeGuard guard(g);
-    const QString previousName = g.store.GameFileName;
+    const QString previousName = store.GameFileName;
     const int counted = g.state.SaveLoadCount;
-    g.store.GameFileName = path;
+    store.GameFileName = path;
     g.state.SaveLoadCount = raisedSaveLoadCount(counted);
     if (!WriteGameFile()) {
-        g.store.GameFileName = previousName;
+        store.GameFileName = previousName;
         g.state.SaveLoadCount = counted;
         return;
     }
@@ -104,9 +105,9 @@ bool SavedGameFlow::WriteGameFile()
     // and an empty file would take the place of a good one
     if (g.sheetCount() == 0)
         return false;
-    const QString path = g.store.GameFileName;
+    const QString path = store.GameFileName;
     if (MaybeProblem problem = writeWholeFile(path, encodeSavedGame(snapshot()))) {
-        g.store.report(path, *problem);
+        store.report(path, *problem);
         return false;
     }
     return true;
@@ -121,7 +122,7 @@ bool SavedGameFlow::openFile(const QString &path)
     if (!problem)
         problem = decodeSavedGame(bytes, saved);
     if (problem) {
-        g.store.report(path, *problem);
+        store.report(path, *problem);
         return false;
     }
 
@@ -134,11 +135,11 @@ bool SavedGameFlow::openFile(const QString &path)
                 failed->what = Text::SavedGameNameTooLong;
             else
                 failed = FileProblem{Text::SavedGameNotWrittenBack, {failed->details.value(0)}};
-            g.store.report(path, *failed);
+            store.report(path, *failed);
             return false;
         }
     }
-    g.store.GameFileName = path;
+    store.GameFileName = path;
     apply(saved);
     rememberFolder(path);
     return true;

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Game;
+class Store;
 struct SavedGame;
 
 // Game > Open, Save and Save As: the running game to and from a *.zrn file.
@@ -10,7 +11,7 @@ struct SavedGame;
 // file; at three the game no longer enters the best-score lists.
 class SavedGameFlow {
 public:
-    explicit SavedGameFlow(Game &game) : g(game) {}
+    SavedGameFlow(Game &game, Store &store) : g(game), store(store) {}
 
     static inline const QString FileFilter = QStringLiteral("Zarn Files(*.zrn)");
 
@@ -41,4 +42,5 @@ private:
     void setStartOfTurn();
 
     Game &g;
+    Store &store;
 };

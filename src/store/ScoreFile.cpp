@@ -1,9 +1,9 @@
 #include "store/ScoreFile.h"
 
 #include "rules/CellText.h"
+#include "rules/SheetLimits.h"
 #include "store/Scrambling.h"
-#include "store/SheetLimits.h"
-#include "store/SingleByteText.h"
+#include "texts/CodePage.h"
 
 #include <QDataStream>
 #include <QIODevice>

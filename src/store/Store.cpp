@@ -1,24 +1,30 @@
 #include "store/Store.h"
 
-#include "rules/Game.h"
+#include "play/Game.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryFile>
 
 Store::Store(Game &game)
-    : savedGames(game)
-    , bestScores(game)
-    , frmSco(game)
-    , duel(game)
-    , frmDuel(game)
+    : savedGames(game, *this)
+    , bestScores(game, *this)
+    , frmSco(game, *this)
+    , duel(game, *this)
+    , frmDuel(game, *this)
     , g(game)
 {
     // an entry on view belongs to the game it was opened in
-    QObject::connect(&game, &Game::sheetsUnloaded, [this] { frmSco.closeScoreSheet(); });
+    m_sheetsUnloaded = QObject::connect(&game, &Game::sheetsUnloaded, &game, [this] { frmSco.closeScoreSheet(); });
 }
 
-Store::~Store() = default;
+Store::~Store()
+{
+    // The store is built beside the game and may go first.
+    QObject::disconnect(m_sheetsUnloaded);
+    if (g.results == this)
+        g.results = nullptr;
+}
 
 void Store::attach(const QString &startupDir, const QString &fallbackDir)
 {
@@ -66,6 +72,16 @@ QString Store::path(const QString &bareName) const
 void Store::report(const QString &path, const FileProblem &problem)
 {
     g.ui.message(problem.message(path, g.language()), QStringLiteral("Zarn"));
+}
+
+void Store::showBestScores(int gameKind)
+{
+    frmSco.showList(gameKind);
+}
+
+void Store::showDuel()
+{
+    frmDuel.show();
 }
 
 void Store::UpdateBestScores()

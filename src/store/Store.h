@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Ui.h"
+#include "play/Ui.h"
 #include "store/BestScores.h"
 #include "store/BestScoresWindow.h"
 #include "store/DuelScores.h"
@@ -9,6 +9,7 @@
 #include "store/ScoreFile.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -41,6 +42,11 @@ public:
     // Tells the player what is wrong with the file at `path`.
     void report(const QString &path, const FileProblem &problem);
 
+    // Results > Best Scores and Duel Scores: the list of variant `gameKind`
+    // (GameKind follows the list shown), the duel tally.
+    void showBestScores(int gameKind);
+    void showDuel();
+
     void UpdateBestScores() override;
     void UpdateDuelScore() override;
 
@@ -61,4 +67,5 @@ private:
     QString chooseFolder(const QString &startupDir, const QString &fallbackDir);
 
     Game &g;
+    QMetaObject::Connection m_sheetsUnloaded;
 };

@@ -2,7 +2,7 @@
 #include "FakeUi.h"
 #include "GameFixture.h"
 #include "HeadlessGame.h"
-#include "dice/ComputerPlayer.h"
+#include "play/ComputerPlayer.h"
 #include "engine/Engine.h"
 #include "engine/RowWorth.h"
 #include "rules/CellText.h"

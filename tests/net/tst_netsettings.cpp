@@ -1,5 +1,5 @@
 #include "NetHarness.h"
-#include "rules/Remembered.h"
+#include "play/Remembered.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,8 @@
 #include "FakeUi.h"
 #include "ScriptedDiceSource.h"
 #include "net/TalkWindow.h"
-#include "rules/Game.h"
+#include "play/DiceSource.h"
+#include "play/Game.h"
 
 #include <QTest>
 

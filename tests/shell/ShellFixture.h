@@ -2,10 +2,11 @@
 
 #include "FakeUi.h"
 #include "ScriptedDiceSource.h"
-#include "rules/Game.h"
+#include "play/Game.h"
 #include "shell/DiceView.h"
 #include "shell/NamesDialogView.h"
 #include "shell/SheetView.h"
+#include "shell/ZarnApp.h"
 #include "shell/ZarnWindow.h"
 
 #include <QLineEdit>
@@ -15,19 +16,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The main window over a game with scripted dice and a recording Ui, started
-// in a directory of its own and past the names dialog.
+// The program as it is put together, with scripted dice and a recording Ui,
+// started in a directory of its own and past the names dialog.
 struct ShellFixture {
     FakeUi ui;
     ScriptedDiceSource dice;
-    Game game{ui, dice};
     QTemporaryDir startupDir;
-    ZarnWindow window{game};
+    ZarnApp app{ui, dice};
+    Game &game = app.game;
+    Store &store = app.store;
+    ZarnWindow &window = app.window;
 
     explicit ShellFixture(const QStringList &names = {QStringLiteral("Ana")})
     {
-        window.show();
-        window.start(startupDir.path());
+        app.start(startupDir.path());
         enterNames(names);
     }
 

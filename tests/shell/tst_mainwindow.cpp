@@ -58,11 +58,11 @@ void TestMainWindow::startsIntoAOnePlayerGame()
 {
     FakeUi ui;
     ScriptedDiceSource dice;
-    Game game(ui, dice);
     QTemporaryDir dir;
-    ZarnWindow window(game);
-    window.show();
-    window.start(dir.path());
+    ZarnApp app(ui, dice);
+    Game &game = app.game;
+    ZarnWindow &window = app.window;
+    app.start(dir.path());
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Zarn"));
     QCOMPARE(window.sheetViews().size(), 1);
@@ -344,9 +344,15 @@ void TestMainWindow::windowMenuListsTheChildren()
     QCOMPARE(titles.size(), 2);
     QVERIFY(titles.join(u'|').contains(QStringLiteral("1 : Ana")));
     QVERIFY(titles.join(u'|').contains(QStringLiteral("Throw dices, Ana")));
-    // choosing one activates it
+    // choosing one activates it (the menu lists the windows on view: the
+    // program's hidden network windows are left out)
+    QMdiSubWindow *firstShown = nullptr;
+    for (QMdiSubWindow *sub : f.window.mdiArea()->subWindowList())
+        if (!firstShown && sub->isVisible())
+            firstShown = sub;
+    QVERIFY(firstShown);
     menu->actions().first()->trigger();
-    QCOMPARE(f.window.mdiArea()->activeSubWindow(), f.window.mdiArea()->subWindowList().first());
+    QCOMPARE(f.window.mdiArea()->activeSubWindow(), firstShown);
 }
 
 void TestMainWindow::helpWithoutFileStaysQuiet()

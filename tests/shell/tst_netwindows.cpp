@@ -2,7 +2,9 @@
 #include "LoopbackPorts.h"
 #include "ScriptedDiceSource.h"
 #include "net/NetPlay.h"
-#include "rules/Game.h"
+#include "play/DiceSource.h"
+#include "play/Game.h"
+#include "shell/ZarnApp.h"
 #include "shell/ZarnWindow.h"
 #include "shell/net/NetLogView.h"
 #include "shell/net/NetWindows.h"
@@ -28,17 +30,14 @@ namespace {
 struct NetShell {
     FakeUi ui;
     ScriptedDiceSource dice;
-    Game game{ui, dice};
-    NetPlay net{game};
     QTemporaryDir startupDir;
-    ZarnWindow window{game};
-    NetWindows *windows = new NetWindows(game, net, window.mdiArea(), &window);
+    ZarnApp app{ui, dice};
+    Game &game = app.game;
+    NetPlay &net = app.net;
+    ZarnWindow &window = app.window;
+    NetWindows *windows = app.netWindows;
 
-    NetShell()
-    {
-        window.show();
-        window.start(startupDir.path());
-    }
+    NetShell() { app.start(startupDir.path()); }
 
     void newNetworkGame(int players)
     {

@@ -88,11 +88,11 @@ void TestScoreWindows::showWithNoLineChosenOpensNothing()
     QCOMPARE(view->lstScores()->currentRow(), 0);
     QTest::mouseClick(view->cmdShow(), Qt::LeftButton);
     QVERIFY(!f.window.scoreSheetView());
-    QCOMPARE(f.game.store.frmSco.ListIndex, -1);
+    QCOMPARE(f.store.frmSco.ListIndex, -1);
     // the arrow keys choose a line as a click does
     view->lstScores()->setFocus();
     QTest::keyClick(view->lstScores(), Qt::Key_Down);
-    QVERIFY(f.game.store.frmSco.ListIndex >= 0);
+    QVERIFY(f.store.frmSco.ListIndex >= 0);
     QTest::mouseClick(view->cmdShow(), Qt::LeftButton);
     QVERIFY(f.window.scoreSheetView());
 }
@@ -139,7 +139,7 @@ void TestScoreWindows::saveAsGoesThroughTheDialog()
     const QString path = f.startupDir.filePath(QStringLiteral("game.zrn"));
     dialog->selectFile(path);
     QMetaObject::invokeMethod(dialog, "accept");
-    QCOMPARE(f.game.store.GameFileName, path);
+    QCOMPARE(f.store.GameFileName, path);
     QCOMPARE(QFileInfo(path).size(), 14 + 150);
     QCOMPARE(f.game.state.SaveLoadCount, 1);
 }

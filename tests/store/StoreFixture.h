@@ -5,6 +5,7 @@
 #include "rules/CellText.h"
 #include "store/FileChooser.h"
 #include "store/SavedGameFile.h"
+#include "store/Store.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,10 +44,11 @@ private:
 struct StoreFixture : GameFixture {
     explicit StoreFixture(int players = 1, int columnsOption = 1)
         : GameFixture(players, columnsOption)
+        , store(game)
     {
-        game.store.attach(dir.path());
-        game.store.fileChooser = &chooser;
-        game.store.clock = [] { return QDateTime(QDate(2026, 12, 5), QTime(15, 4, 5)); };
+        store.attach(dir.path());
+        store.fileChooser = &chooser;
+        store.clock = [] { return QDateTime(QDate(2026, 12, 5), QTime(15, 4, 5)); };
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }
@@ -69,16 +71,17 @@ struct StoreFixture : GameFixture {
     // Save As into `name` of the temporary directory.
     void saveAs(const QString &name)
     {
-        game.store.savedGames.mnuGameSaveAs_Click();
+        store.savedGames.mnuGameSaveAs_Click();
         chooser.reply(path(name));
     }
 
     void open(const QString &name)
     {
-        game.store.savedGames.mnuGameOpen_Click();
+        store.savedGames.mnuGameOpen_Click();
         chooser.reply(path(name));
     }
 
+    Store store;
     QTemporaryDir dir;
     ScriptedChooser chooser;
 };
@@ -111,10 +114,11 @@ struct LayoutBytes {
 };
 
 // Everything of the game on screen that a failed open or save must leave alone.
-inline QStringList gameImage(Game &game)
+inline QStringList gameImage(StoreFixture &f)
 {
-    QStringList image{QString::fromLatin1(encodeSavedGame(game.store.savedGames.snapshot()).toHex()),
-                      game.store.GameFileName,
+    Game &game = f.game;
+    QStringList image{QString::fromLatin1(encodeSavedGame(f.store.savedGames.snapshot()).toHex()),
+                      f.store.GameFileName,
                       QString::number(game.state.SaveLoadCount),
                       QString::number(game.state.GameKind),
                       QString::number(game.frmDices.loaded)};

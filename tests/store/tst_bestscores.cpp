@@ -69,7 +69,7 @@ private slots:
         f.fill(ColumnTotal, 3, QStringLiteral("512"));
         f.sheet().lblResult2 = QStringLiteral("511");
 
-        f.game.store.UpdateBestScores();
+        f.store.UpdateBestScores();
 
         const QByteArray file = f.bytes(QStringLiteral("zscore2.sco"));
         QCOMPARE(file.size(), 1700);
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(list.ScoreNames[1], QStringLiteral("Nobody").leftJustified(20));
 
         // and the window shows the list just written
-        const BestScoresWindow &window = f.game.store.frmSco;
+        const BestScoresWindow &window = f.store.frmSco;
         QVERIFY(window.loaded && window.visible);
         QVERIFY(window.focusSerial() > 0);
         QCOMPARE(window.lstScores.first(), QStringLiteral(" 1. P1                  511"));
@@ -115,7 +115,7 @@ private slots:
     {
         StoreFixture f(1, 2);
         f.sheet().lblResult2 = QStringLiteral("9");
-        f.game.store.UpdateBestScores();
+        f.store.UpdateBestScores();
         QCOMPARE(f.bytes(QStringLiteral("zscore3.sco")).size(), 2340);
         QVERIFY(!f.exists(QStringLiteral("zscore2.sco")));
     }
@@ -173,7 +173,7 @@ private slots:
             f.fill(Sixes, 1, QStringLiteral("%1").arg(6 * p), p);
         }
 
-        f.game.store.UpdateBestScores();
+        f.store.UpdateBestScores();
 
         ScoreList list;
         QVERIFY(!decodeScoreList(f.bytes(QStringLiteral("zscore2.sco")), 4, list));
@@ -186,7 +186,7 @@ private slots:
             QCOMPARE(list.ScoreTotals[at], players[p - 1]);
             QCOMPARE(list.ScoreCells[at][1][Sixes], 6 * p);
         }
-        QVERIFY(f.game.store.frmSco.visible);
+        QVERIFY(f.store.frmSco.visible);
         QVERIFY(f.ui.messages.isEmpty());
     }
 
@@ -222,11 +222,11 @@ private slots:
         f.sheet(1).lblResult2 = QStringLiteral("700");
         f.writeBytes(QStringLiteral("zscore2.sco"), content);
 
-        f.game.store.UpdateBestScores();
+        f.store.UpdateBestScores();
 
         QCOMPARE(f.bytes(QStringLiteral("zscore2.sco")), content);
         QVERIFY(!f.sheet(1).lblDateVisible);
-        QVERIFY(!f.game.store.frmSco.visible);
+        QVERIFY(!f.store.frmSco.visible);
         QCOMPARE(f.ui.messages.size(), 1);
         const QString message = f.ui.messages.first();
         QVERIFY2(message.contains(QDir::toNativeSeparators(f.path(QStringLiteral("zscore2.sco")))), qPrintable(message));
@@ -239,8 +239,8 @@ private slots:
     {
         StoreFixture f(1, 1);
         f.sheet(1).lblResult2 = QStringLiteral("700");
-        f.game.store.attach(f.path(QStringLiteral("no/such/folder")));
-        f.game.store.UpdateBestScores();
+        f.store.attach(f.path(QStringLiteral("no/such/folder")));
+        f.store.UpdateBestScores();
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY2(f.ui.messages.first().contains(QStringLiteral("zscore2.sco")), qPrintable(f.ui.messages.first()));
         QVERIFY(!f.sheet(1).lblDateVisible);

@@ -64,7 +64,7 @@ private slots:
     void freshListShowsNobody()
     {
         StoreFixture f(1, 1);
-        BestScoresWindow &window = f.game.store.frmSco;
+        BestScoresWindow &window = f.store.frmSco;
         window.showList(1);
         QCOMPARE(f.game.state.GameKind, 1);
         QVERIFY(window.loaded && window.visible);
@@ -98,9 +98,9 @@ private slots:
         QFETCH(QString, header);
         StoreFixture f(2, 1);
         f.game.menu.english = english;
-        f.game.store.frmSco.showList(kind);
-        QCOMPARE(f.game.store.frmSco.lblHeader, header);
-        QCOMPARE(f.game.store.frmSco.geometry.left, 7000);
+        f.store.frmSco.showList(kind);
+        QCOMPARE(f.store.frmSco.lblHeader, header);
+        QCOMPARE(f.store.frmSco.geometry.left, 7000);
     }
 
     void otherVariantReloadsTheWindow()
@@ -111,7 +111,7 @@ private slots:
         six.ScoreTotals[0] = 3000;
         f.writeBytes(QStringLiteral("zscore3.sco"), encodeScoreList(six));
         f.writeBytes(QStringLiteral("zscore1.sco"), encodeScoreList(listWithASheet()));
-        BestScoresWindow &window = f.game.store.frmSco;
+        BestScoresWindow &window = f.store.frmSco;
         window.showList(1);
         window.lstScores_Click(0);
         window.cmdShow_Click();
@@ -131,7 +131,7 @@ private slots:
     {
         StoreFixture f(1, 1);
         f.writeBytes(QStringLiteral("zscore2.sco"), encodeScoreList(listWithASheet()));
-        BestScoresWindow &window = f.game.store.frmSco;
+        BestScoresWindow &window = f.store.frmSco;
         window.showList(2);
 
         window.cmdShow_Click(); // nothing selected
@@ -189,7 +189,7 @@ private slots:
         f.game.menu.english = english;
         const QByteArray list = encodeScoreList(listWithASheet());
         f.writeBytes(QStringLiteral("zscore2.sco"), list);
-        BestScoresWindow &window = f.game.store.frmSco;
+        BestScoresWindow &window = f.store.frmSco;
         window.showList(2);
         window.cmdReset_Click();
         QCOMPARE(f.ui.messages, QStringList(message));
@@ -203,7 +203,7 @@ private slots:
         f.writeBytes(QStringLiteral("zscore2.sco"), encodeScoreList(listWithASheet()));
         f.game.state.CurrentPlayer = 2;
         f.game.PlayerNames[2] = BestScoresWindow::DefaultResetCode;
-        BestScoresWindow &window = f.game.store.frmSco;
+        BestScoresWindow &window = f.store.frmSco;
         window.showList(2);
         window.cmdReset_Click();
         QVERIFY(f.ui.messages.isEmpty());
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(!decodeScoreList(f.bytes(QStringLiteral("zscore2.sco")), 4, list));
         QCOMPARE(list.ScoreTotals[0], 0);
         QCOMPARE(list.ScoreCells[0][0][Twos], 0);
-        QCOMPARE(list.ScoreDates[0], resetDateText(f.game.store.clock()));
+        QCOMPARE(list.ScoreDates[0], resetDateText(f.store.clock()));
     }
 
     // An entry on view goes with the game it was opened in, and with the list
@@ -235,7 +235,7 @@ private slots:
         QFETCH(bool, closes);
         StoreFixture f(1, 1);
         f.writeBytes(QStringLiteral("zscore2.sco"), encodeScoreList(listWithASheet()));
-        BestScoresWindow &window = f.game.store.frmSco;
+        BestScoresWindow &window = f.store.frmSco;
         window.showList(2);
         window.lstScores_Click(0);
         window.cmdShow_Click();
@@ -262,7 +262,7 @@ private slots:
         const QByteArray second = encodeScoreList(listWithASheet());
         f.writeBytes(QStringLiteral("zscore2.sco"), second);
         f.writeBytes(QStringLiteral("zscore1.sco"), second);
-        BestScoresWindow &window = f.game.store.frmSco;
+        BestScoresWindow &window = f.store.frmSco;
         window.showList(1);
         f.game.newGame.NewGame();
         f.game.frmNames.cmdOK_Click();
@@ -281,15 +281,15 @@ private slots:
     void resetCodeIsASetting()
     {
         StoreFixture f(1, 1);
-        f.game.store.frmSco.ResetCode = QStringLiteral("open sesame");
+        f.store.frmSco.ResetCode = QStringLiteral("open sesame");
         f.game.PlayerNames[1] = BestScoresWindow::DefaultResetCode;
-        f.game.store.frmSco.showList(2);
-        f.game.store.frmSco.cmdReset_Click();
+        f.store.frmSco.showList(2);
+        f.store.frmSco.cmdReset_Click();
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY(!f.exists(QStringLiteral("zscore2.sco")));
 
         f.game.PlayerNames[1] = QStringLiteral("open sesame").leftJustified(20);
-        f.game.store.frmSco.cmdReset_Click();
+        f.store.frmSco.cmdReset_Click();
         QCOMPARE(f.ui.messages.size(), 1);
         QCOMPARE(f.bytes(QStringLiteral("zscore2.sco")).size(), 1700);
     }
@@ -298,8 +298,8 @@ private slots:
     {
         StoreFixture f(1, 1);
         f.writeBytes(QStringLiteral("zscore2.sco"), QByteArray(17, 'z'));
-        f.game.store.frmSco.showList(2);
-        QVERIFY(f.game.store.frmSco.lstScores.isEmpty());
+        f.store.frmSco.showList(2);
+        QVERIFY(f.store.frmSco.lstScores.isEmpty());
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY(f.ui.messages[0].contains(QDir::toNativeSeparators(f.path(QStringLiteral("zscore2.sco")))));
         QCOMPARE(f.bytes(QStringLiteral("zscore2.sco")), QByteArray(17, 'z'));

@@ -41,11 +41,11 @@ private slots:
         f.game.PlayerNames[2] = QStringLiteral("Dule").leftJustified(20);
         setTotals(f, {300, 410});
 
-        f.game.store.UpdateDuelScore();
+        f.store.UpdateDuelScore();
 
         QCOMPARE(f.bytes(QStringLiteral("duel.sco")).toHex(),
                  (record({"Ana", "Bo"}, {4, 2}) + record({"Cvijeta", "Dule"}, {0, 1})).toHex());
-        QCOMPARE(f.game.store.duel.DuelOrder[1], 0); // no record matched
+        QCOMPARE(f.store.duel.DuelOrder[1], 0); // no record matched
     }
 
     void sameGroupInAnyOrderFindsItsRecord_data()
@@ -70,7 +70,7 @@ private slots:
         f.game.PlayerNames[2] = QStringLiteral("Bo").leftJustified(20);
         setTotals(f, totals);
 
-        f.game.store.UpdateDuelScore();
+        f.store.UpdateDuelScore();
 
         QCOMPARE(f.bytes(QStringLiteral("duel.sco")).toHex(), (other + after).toHex());
     }
@@ -96,11 +96,11 @@ private slots:
     {
         StoreFixture f(1, 1);
         setTotals(f, {12});
-        f.game.store.UpdateDuelScore();
+        f.store.UpdateDuelScore();
         QCOMPARE(f.bytes(QStringLiteral("duel.sco")).toHex(), record({"P1"}, {1}).toHex());
 
         setTotals(f, {0});
-        f.game.store.UpdateDuelScore();
+        f.store.UpdateDuelScore();
         QCOMPARE(f.bytes(QStringLiteral("duel.sco")).toHex(), record({"P1"}, {1}).toHex());
     }
 
@@ -108,7 +108,7 @@ private slots:
     {
         StoreFixture f(3, 1);
         setTotals(f, {0, 0, -20});
-        f.game.store.UpdateDuelScore();
+        f.store.UpdateDuelScore();
         QVERIFY(!f.exists(QStringLiteral("duel.sco")));
         QVERIFY(f.ui.messages.isEmpty());
     }
@@ -132,7 +132,7 @@ private slots:
         QFETCH(QString, line);
         StoreFixture f(2, 1);
         f.writeBytes(QStringLiteral("duel.sco"), content);
-        DuelWindow &window = f.game.store.frmDuel;
+        DuelWindow &window = f.store.frmDuel;
         window.show();
         QVERIFY(window.visible);
         QCOMPARE(window.caption, QStringLiteral("Duel Scores"));
@@ -201,11 +201,11 @@ private slots:
         f.writeBytes(QStringLiteral("duel.sco"), content);
         setTotals(f, {10, 20});
 
-        f.game.store.UpdateDuelScore();
-        f.game.store.frmDuel.show();
+        f.store.UpdateDuelScore();
+        f.store.frmDuel.show();
 
         QVERIFY(f.bytes(QStringLiteral("duel.sco")) == content);
-        QVERIFY(f.game.store.frmDuel.lstDuel.isEmpty());
+        QVERIFY(f.store.frmDuel.lstDuel.isEmpty());
         QCOMPARE(f.ui.messages.size(), 2);
         for (const QString &message : std::as_const(f.ui.messages)) {
             QVERIFY2(message.contains(QDir::toNativeSeparators(f.path(QStringLiteral("duel.sco")))),

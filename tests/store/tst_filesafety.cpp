@@ -52,13 +52,13 @@ struct FileUpdate {
         case Kind::BestScores:
             name = ScoreFileName(2);
             setTotals(700, 650);
-            f.game.store.UpdateBestScores();
+            f.store.UpdateBestScores();
             setTotals(800, 100);
             break;
         case Kind::Duel:
             name = QStringLiteral("duel.sco");
             setTotals(10, 20);
-            f.game.store.UpdateDuelScore();
+            f.store.UpdateDuelScore();
             // a new group, so that the update appends a record
             f.game.PlayerNames[1] = QStringLiteral("Zora").leftJustified(20);
             break;
@@ -76,10 +76,10 @@ struct FileUpdate {
     void run()
     {
         switch (kind) {
-        case Kind::SavedGame: f.game.store.savedGames.mnuGameSave_Click(); break;
-        case Kind::OpenedGame: f.game.store.savedGames.openFile(f.path(name)); break;
-        case Kind::BestScores: f.game.store.UpdateBestScores(); break;
-        case Kind::Duel: f.game.store.UpdateDuelScore(); break;
+        case Kind::SavedGame: f.store.savedGames.mnuGameSave_Click(); break;
+        case Kind::OpenedGame: f.store.savedGames.openFile(f.path(name)); break;
+        case Kind::BestScores: f.store.UpdateBestScores(); break;
+        case Kind::Duel: f.store.UpdateDuelScore(); break;
         }
     }
 
@@ -303,7 +303,7 @@ private slots:
         FileUpdate u{Kind(kind)};
         const QByteArray before = u.bytes();
         const int count = u.f.game.state.SaveLoadCount;
-        const QString fileInUse = u.f.game.store.GameFileName;
+        const QString fileInUse = u.f.store.GameFileName;
         {
             DiskFullAt full{rlim_t(room)};
             u.run();
@@ -316,7 +316,7 @@ private slots:
         if (Kind(kind) == Kind::SavedGame || Kind(kind) == Kind::OpenedGame) {
             // a save or an open that did not happen does not count
             QCOMPARE(u.f.game.state.SaveLoadCount, count);
-            QCOMPARE(u.f.game.store.GameFileName, fileInUse);
+            QCOMPARE(u.f.store.GameFileName, fileInUse);
         }
 
         // with room again, the same update goes through

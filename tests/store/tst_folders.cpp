@@ -1,5 +1,5 @@
 #include "StoreFixture.h"
-#include "rules/Remembered.h"
+#include "play/Remembered.h"
 #include "store/DuelScores.h"
 #include "store/ScoreFile.h"
 #include "texts/Texts.h"
@@ -36,8 +36,8 @@ private slots:
     {
         StoreFixture f;
         const QString fallback = f.path(QStringLiteral("data"));
-        f.game.store.attach(f.dir.path(), fallback);
-        QCOMPARE(f.game.store.StartupDir, f.dir.path());
+        f.store.attach(f.dir.path(), fallback);
+        QCOMPARE(f.store.StartupDir, f.dir.path());
         QVERIFY(f.ui.messages.isEmpty());
         QVERIFY(!QFileInfo::exists(fallback));
     }
@@ -100,11 +100,11 @@ private slots:
         for (const QString &name : inFallback)
             writeAll(QDir(fallback).filePath(name), "own " + name.toLatin1());
         QDir().mkpath(startup);
-        f.game.store.folderWritable = [startup](const QString &dir) { return QDir(dir) != QDir(startup); };
+        f.store.folderWritable = [startup](const QString &dir) { return QDir(dir) != QDir(startup); };
 
-        f.game.store.attach(startup, fallback);
+        f.store.attach(startup, fallback);
 
-        QCOMPARE(f.game.store.StartupDir, fallback);
+        QCOMPARE(f.store.StartupDir, fallback);
         QCOMPARE(f.ui.messages.size(), 1);
         QCOMPARE(f.ui.messages.first(),
                  QStringLiteral("Zarn: ")
@@ -125,15 +125,15 @@ private slots:
         writeAll(f.path(QStringLiteral("plain")), "x");
         const QString startup = f.path(QStringLiteral("plain/inside"));
         const QString fallback = f.path(QStringLiteral("data"));
-        f.game.store.attach(startup, fallback);
-        QCOMPARE(f.game.store.StartupDir, fallback);
+        f.store.attach(startup, fallback);
+        QCOMPARE(f.store.StartupDir, fallback);
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY(QFileInfo(fallback).isDir());
 
         // a finished game's list and tally go to the fallback, and nothing more is said
         f.sheet(1).lblResult2 = QStringLiteral("300");
-        f.game.store.UpdateBestScores();
-        f.game.store.UpdateDuelScore();
+        f.store.UpdateBestScores();
+        f.store.UpdateDuelScore();
         QCOMPARE(f.ui.messages.size(), 1);
         QCOMPARE(readAll(QDir(fallback).filePath(ScoreFileName(2))).size(), 1700);
         QCOMPARE(readAll(QDir(fallback).filePath(DuelScores::FileName)).size(), 88);
@@ -154,8 +154,8 @@ private slots:
         StoreFixture f;
         writeAll(f.path(QStringLiteral("plain")), "x");
         const QString startup = f.path(QStringLiteral("plain/inside"));
-        f.game.store.attach(startup, fallback.isEmpty() ? QString() : f.path(fallback));
-        QCOMPARE(f.game.store.StartupDir, startup);
+        f.store.attach(startup, fallback.isEmpty() ? QString() : f.path(fallback));
+        QCOMPARE(f.store.StartupDir, startup);
         QVERIFY(f.ui.messages.isEmpty());
     }
 

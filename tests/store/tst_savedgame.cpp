@@ -89,7 +89,7 @@ private slots:
         f.sheet(2).lblResult2 = QStringLiteral("60");
         f.game.state.CurrentPlayer = 2;
 
-        f.game.store.savedGames.mnuGameSave_Click(); // no file yet: Save As
+        f.store.savedGames.mnuGameSave_Click(); // no file yet: Save As
         QCOMPARE(f.chooser.asked, 1);
         QCOMPARE(f.chooser.lastPurpose, FileChooser::Purpose::Save);
         QCOMPARE(f.chooser.lastFilter, QStringLiteral("Zarn Files(*.zrn)"));
@@ -111,11 +111,11 @@ private slots:
         QCOMPARE(written.size(), 314);
         QCOMPARE(written.toHex(), expected.data.toHex());
         QCOMPARE(f.game.state.SaveLoadCount, 1);
-        QCOMPARE(f.game.store.GameFileName, f.path(QStringLiteral("two.zrn")));
+        QCOMPARE(f.store.GameFileName, f.path(QStringLiteral("two.zrn")));
 
         // and back: the crossed row and the written 0 keep apart, the announcement is gone
         StoreFixture other(1, 0);
-        other.game.store.savedGames.openFile(f.path(QStringLiteral("two.zrn")));
+        other.store.savedGames.openFile(f.path(QStringLiteral("two.zrn")));
         QCOMPARE(other.game.sheetCount(), 2);
         QCOMPARE(other.cell(Full, 1, 1), CrossedText);
         QCOMPARE(other.cell(Twos, 1, 1), QStringLiteral("0"));
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(f.bytes(QStringLiteral("four.zrn")).size(), 870);
 
         StoreFixture other(1, 0);
-        QVERIFY(other.game.store.savedGames.openFile(f.path(QStringLiteral("four.zrn"))));
+        QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("four.zrn"))));
         QCOMPARE(other.game.sheetCount(), 4);
         QCOMPARE(other.sheet(4).kind(), SheetWindow::Kind::Form2);
         QCOMPARE(other.game.state.GameKind, 3);
@@ -189,7 +189,7 @@ private slots:
         }
         // the open wrote the raised counter back at once, and nothing else changed
         const QByteArray file = f.bytes(QStringLiteral("game.zrn"));
-        QCOMPARE(file, encodeSavedGame(g.store.savedGames.snapshot()));
+        QCOMPARE(file, encodeSavedGame(opened.store.savedGames.snapshot()));
         QCOMPARE(file.right(2), QByteArray("\x02\x00", 2));
 
         // the turn starts afresh and play goes on
@@ -234,21 +234,21 @@ private slots:
     void saveAndOpenCountUp()
     {
         StoreFixture f(1, 1);
-        f.game.store.savedGames.mnuGameSave_Click();
+        f.store.savedGames.mnuGameSave_Click();
         f.chooser.reply(QString()); // cancelled
-        QCOMPARE(f.game.store.GameFileName, QString());
+        QCOMPARE(f.store.GameFileName, QString());
         QCOMPARE(f.game.state.SaveLoadCount, 0);
         QVERIFY(QDir(f.dir.path()).isEmpty());
 
-        f.game.store.savedGames.mnuGameSave_Click();
+        f.store.savedGames.mnuGameSave_Click();
         f.chooser.reply(f.path(QStringLiteral("a.zrn")));
-        f.game.store.savedGames.mnuGameSave_Click(); // the file is known now: no question
+        f.store.savedGames.mnuGameSave_Click(); // the file is known now: no question
         QCOMPARE(f.chooser.asked, 2);
         QCOMPARE(f.game.state.SaveLoadCount, 2);
         QCOMPARE(f.bytes(QStringLiteral("a.zrn")).right(2), QByteArray("\x02\x00", 2));
 
         // a cancelled open changes nothing either
-        f.game.store.savedGames.mnuGameOpen_Click();
+        f.store.savedGames.mnuGameOpen_Click();
         QCOMPARE(f.chooser.lastPurpose, FileChooser::Purpose::Open);
         f.chooser.reply(QString());
         QCOMPARE(f.game.state.SaveLoadCount, 2);
@@ -257,7 +257,7 @@ private slots:
         f.game.newGame.NewGame();
         f.game.frmNames.cmdOK_Click();
         QCOMPARE(f.game.state.SaveLoadCount, 0);
-        f.game.store.savedGames.mnuGameSave_Click();
+        f.store.savedGames.mnuGameSave_Click();
         QCOMPARE(f.chooser.asked, 3);
         QCOMPARE(f.bytes(QStringLiteral("a.zrn")).right(2), QByteArray("\x01\x00", 2));
     }
@@ -301,7 +301,7 @@ private slots:
         f.saveAs(QStringLiteral("g.zrn"));
         f.open(QStringLiteral("g.zrn"));
         if (operations == 3)
-            f.game.store.savedGames.mnuGameSave_Click();
+            f.store.savedGames.mnuGameSave_Click();
         QCOMPARE(f.game.state.SaveLoadCount, operations);
 
         Grid &grid = f.grid(1);
@@ -334,7 +334,7 @@ private slots:
 
         StoreFixture other(2, 1);
         QVERIFY(other.game.frmDices.loaded);
-        QVERIFY(other.game.store.savedGames.openFile(f.path(QStringLiteral("done.zrn"))));
+        QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("done.zrn"))));
         QCOMPARE(other.game.state.GameOver, 1);
         QCOMPARE(other.game.state.SaveLoadCount, 2);
         QCOMPARE(other.game.state.GameKind, 1);
@@ -352,7 +352,7 @@ private slots:
         f.game.turn.cmdCheck_Click();
         f.game.turn.clickCell(1, Sixes, 1);
         QCOMPARE(f.cell(Sixes, 1), QStringLiteral("18"));
-        const SavedGame saved = f.game.store.savedGames.snapshot();
+        const SavedGame saved = f.store.savedGames.snapshot();
         QCOMPARE(saved.players[0].cells[Sixes][1], QString());
         QCOMPARE(saved.players[0].cells[UpperSum][1], QString());
     }

@@ -111,11 +111,11 @@ private slots:
         f.writeTurn(Threes, 1, {3, 3, 1, 2, 4, 5});
         f.saveAs(QStringLiteral("mine.zrn"));
         f.writeBytes(QStringLiteral("bad.zrn"), content);
-        const QStringList before = gameImage(f.game);
+        const QStringList before = gameImage(f);
 
         f.open(QStringLiteral("bad.zrn"));
 
-        QCOMPARE(gameImage(f.game), before);
+        QCOMPARE(gameImage(f), before);
         QCOMPARE(f.bytes(QStringLiteral("bad.zrn")), content);
         QCOMPARE(f.ui.messages.size(), 1);
         const QString message = f.ui.messages.first();
@@ -126,10 +126,10 @@ private slots:
     void unreadableChoiceIsReported()
     {
         StoreFixture f(1, 1);
-        const QStringList before = gameImage(f.game);
+        const QStringList before = gameImage(f);
         f.open(QStringLiteral("missing.zrn"));
-        f.game.store.savedGames.openFile(f.dir.path()); // a directory
-        QCOMPARE(gameImage(f.game), before);
+        f.store.savedGames.openFile(f.dir.path()); // a directory
+        QCOMPARE(gameImage(f), before);
         QCOMPARE(f.ui.messages.size(), 2);
         QVERIFY(f.ui.messages[0].contains(QStringLiteral("missing.zrn")));
     }
@@ -223,17 +223,17 @@ private slots:
     {
         StoreFixture f(1, 1);
         const QString nowhere = f.path(QStringLiteral("no/such/dir/g.zrn"));
-        f.game.store.savedGames.mnuGameSaveAs_Click();
+        f.store.savedGames.mnuGameSaveAs_Click();
         f.chooser.reply(nowhere);
-        QCOMPARE(f.game.store.GameFileName, QString());
+        QCOMPARE(f.store.GameFileName, QString());
         QCOMPARE(f.game.state.SaveLoadCount, 0);
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY(f.ui.messages[0].contains(QDir::toNativeSeparators(nowhere)));
         QVERIFY(f.ui.messages[0].contains(QStringLiteral("could not be written")));
 
         f.saveAs(QStringLiteral("g.zrn"));
-        f.game.store.GameFileName = nowhere;
-        f.game.store.savedGames.mnuGameSave_Click();
+        f.store.GameFileName = nowhere;
+        f.store.savedGames.mnuGameSave_Click();
         QCOMPARE(f.game.state.SaveLoadCount, 1);
         QCOMPARE(f.ui.messages.size(), 2);
     }
@@ -251,18 +251,18 @@ private slots:
         RecordingNetLink link(1, true);
         f.game.Network = &link;
         f.game.state.NetworkGame = 1;
-        const QStringList before = gameImage(f.game);
-        f.game.store.savedGames.mnuGameOpen_Click();
+        const QStringList before = gameImage(f);
+        f.store.savedGames.mnuGameOpen_Click();
         QCOMPARE(f.chooser.asked, 1); // the Save As above only
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY(f.ui.messages[0].contains(QStringLiteral("network game")));
-        QCOMPARE(gameImage(f.game), before);
+        QCOMPARE(gameImage(f), before);
         f.game.state.NetworkGame = 0;
         f.game.Network = nullptr;
 
         const int counter = f.game.state.SaveLoadCount;
         f.game.newGame.UnloadSheets();
-        f.game.store.savedGames.mnuGameSave_Click();
+        f.store.savedGames.mnuGameSave_Click();
         QCOMPARE(f.bytes(QStringLiteral("g.zrn")), saved);
         QCOMPARE(f.game.state.SaveLoadCount, counter);
     }
@@ -280,9 +280,9 @@ private slots:
         QCOMPARE(f.bytes(name), content);
 
         StoreFixture other(2, 1);
-        const QStringList before = gameImage(other.game);
-        QVERIFY(!other.game.store.savedGames.openFile(f.path(name)));
-        QCOMPARE(gameImage(other.game), before);
+        const QStringList before = gameImage(other);
+        QVERIFY(!other.store.savedGames.openFile(f.path(name)));
+        QCOMPARE(gameImage(other), before);
         QCOMPARE(f.bytes(name), content);
         QCOMPARE(other.ui.messages.size(), 1);
         QVERIFY(other.ui.messages[0].contains(QStringLiteral("was not opened")));

@@ -1,5 +1,5 @@
 #include "store/Scrambling.h"
-#include "store/SingleByteText.h"
+#include "texts/CodePage.h"
 
 #include <QTest>
 

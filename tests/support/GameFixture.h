@@ -2,7 +2,7 @@
 
 #include "FakeUi.h"
 #include "ScriptedDiceSource.h"
-#include "rules/Game.h"
+#include "play/Game.h"
 
 #include <QList>
 

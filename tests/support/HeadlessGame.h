@@ -1,8 +1,8 @@
 #pragma once
 
 #include "FakeUi.h"
-#include "dice/DiceSource.h"
-#include "rules/Game.h"
+#include "play/DiceSource.h"
+#include "play/Game.h"
 
 // A local game with random dice and nobody at the screen, started at once:
 // no names are asked for. For playing whole games quickly.

@@ -6,7 +6,8 @@
 #include "LoopbackPorts.h"
 #include "ScriptedDiceSource.h"
 #include "net/NetPlay.h"
-#include "rules/Game.h"
+#include "play/DiceSource.h"
+#include "play/Game.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dice/DiceSource.h"
+#include "play/DiceSource.h"
 
 #include <QList>
 

@@ -1,7 +1,7 @@
 #include "SheetChecks.h"
 
 #include "rules/CellText.h"
-#include "store/SheetLimits.h"
+#include "rules/SheetLimits.h"
 
 bool validCell(const QString &text, int row)
 {

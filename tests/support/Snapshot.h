@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rules/Game.h"
+#include "play/Game.h"
 
 #include <QStringList>
 

@@ -3,7 +3,7 @@
 // of games plays with the table of the round before. See README.md.
 
 #include "HeadlessGame.h"
-#include "dice/ComputerPlayer.h"
+#include "play/ComputerPlayer.h"
 #include "engine/RowWorth.h"
 #include "rules/CellText.h"
 #include "rules/SheetLayout.h"

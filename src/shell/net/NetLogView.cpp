@@ -1,7 +1,7 @@
 #include "shell/net/NetLogView.h"
 
 #include "net/NetPlay.h"
-#include "rules/Game.h"
+#include "play/Game.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,12 +1,12 @@
 #include "shell/net/NetWindows.h"
 
 #include "net/NetPlay.h"
-#include "rules/Game.h"
+#include "play/Game.h"
+#include "shell/MdiPlacement.h"
+#include "shell/Twips.h"
 #include "shell/net/NetLogView.h"
 #include "shell/net/TalkView.h"
 #include "shell/net/WaitView.h"
-#include "shell/MdiPlacement.h"
-#include "shell/Twips.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

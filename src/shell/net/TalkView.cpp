@@ -1,7 +1,7 @@
 #include "shell/net/TalkView.h"
 
 #include "net/NetPlay.h"
-#include "rules/Game.h"
+#include "play/Game.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

@@ -1,8 +1,0 @@
-#include "dice/DiceSource.h"
-
-#include <QDateTime>
-
-RandomDiceSource::RandomDiceSource()
-    : m_generator(quint32(QDateTime::currentMSecsSinceEpoch()))
-{
-}

@@ -1,0 +1,113 @@
+#include "play/Advisor.h"
+
+#include "play/ComputerPlayer.h"
+#include "play/Game.h"
+
+namespace {
+
+Text rowName(int row)
+{
+    static const Text names[14] = {Text::RowName0, Text::RowName1, Text::RowName2, Text::RowName3, Text::RowName4,
+                                   Text::RowName5, Text::HintNone, Text::RowName7, Text::RowName8, Text::HintNone,
+                                   Text::RowName10, Text::RowName11, Text::RowName12, Text::RowName13};
+    return names[std::clamp(row, 0, 13)];
+}
+
+Text columnName(ColumnKind kind)
+{
+    switch (kind) {
+    case ColumnKind::Down: return Text::ColumnDown;
+    case ColumnKind::Free: return Text::ColumnFree;
+    case ColumnKind::Up: return Text::ColumnUp;
+    case ColumnKind::Middle: return Text::ColumnMiddle;
+    case ColumnKind::Announce: return Text::ColumnAnnounce;
+    case ColumnKind::Hand: return Text::ColumnHand;
+    }
+    return Text::ColumnFree;
+}
+
+} // namespace
+
+quint64 Advisor::position() const
+{
+    // what the hint depends on: whose turn, which throw, the announcement, the
+    // dice on the table and whether Write was pressed
+    const GameState &s = g.state;
+    quint64 key = quint64(s.CurrentPlayer) | quint64(s.RoundNumber) << 3 | quint64(s.ThrowNumber) << 19
+        | quint64(s.AnnouncedRow + 1) << 22 | quint64(g.newGame.generation() & 0xff) << 28;
+    for (int i = 0; i < s.NoD; ++i)
+        key |= quint64(s.DiceValues[i] & 7) << (36 + 3 * i);
+    if (s.CurrentPlayer <= g.sheetCount() && g.currentSheetConst().griMain.Enabled)
+        key |= 1ull << 54;
+    return key | 1ull << 63;
+}
+
+void Advisor::mnuGameHint_Click()
+{
+    ChangeGuard guard(g);
+    const GameState &s = g.state;
+    DiceWindow &w = g.frmDices;
+    if (s.GameOver == 1 || !w.loaded || g.sheetCount() < s.CurrentPlayer || !g.localTurn()
+        || g.computers.isComputer(s.CurrentPlayer) || s.CheckMode == 1) {
+        g.beep();
+        return;
+    }
+    m_hint = m_engine.decide(currentPosition(g));
+    m_position = position();
+    w.lblTalk = describe(m_hint, g.language());
+    w.lblTalkVisible = true;
+}
+
+const engine::Action *Advisor::current() const
+{
+    return m_position != 0 && m_position == position() && g.state.GameOver == 0 ? &m_hint : nullptr;
+}
+
+bool Advisor::dieMarked(int die) const
+{
+    const engine::Action *a = current();
+    return a && a->kind == engine::Action::Kind::Throw && g.state.ThrowNumber > 1 && die >= 0 && die < 6
+        && a->keep[size_t(die)];
+}
+
+bool Advisor::cellMarked(int player, int row, int col) const
+{
+    const engine::Action *a = current();
+    return a && player == g.state.CurrentPlayer
+        && (a->kind == engine::Action::Kind::Write || a->kind == engine::Action::Kind::Announce) && a->row == row
+        && a->col == col;
+}
+
+QString Advisor::describe(const engine::Action &a, Language language) const
+{
+    const GameState &s = g.state;
+    QString what;
+    switch (a.kind) {
+    case engine::Action::Kind::None:
+        return text(Text::HintNone, language);
+    case engine::Action::Kind::Throw: {
+        QStringList faces;
+        for (int i = 0; i < s.NoD; ++i)
+            if (a.keep[size_t(i)])
+                faces << QString::number(s.DiceValues[i]);
+        if (s.ThrowNumber <= 1)
+            what = text(Text::HintThrow, language);
+        else if (faces.isEmpty())
+            what = text(Text::HintThrowAll, language);
+        else
+            what = filledText(Text::HintKeep, language, {faces.join(QStringLiteral(", "))});
+        break;
+    }
+    case engine::Action::Kind::Announce:
+        what = filledText(Text::HintAnnounce, language, {text(rowName(a.row), language)});
+        break;
+    case engine::Action::Kind::Write:
+        if (s.AnnouncedRow >= 0 && s.AnnouncedRow != AnnouncementArmed)
+            what = filledText(Text::HintWriteAnnounced, language, {text(rowName(a.row), language)});
+        else
+            what = filledText(Text::HintWrite, language,
+                              {text(rowName(a.row), language), text(columnName(columnKind(s.NoC, a.col)), language)});
+        break;
+    }
+    return filledText(Text::HintExpected, language, {what, QString::number(qRound(a.expectedTotal))});
+}

@@ -1,0 +1,79 @@
+#include "play/ComputerTurns.h"
+
+#include "play/Game.h"
+
+ComputerTurns::ComputerTurns(Game &game)
+    : g(game)
+    , m_player(game)
+{
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, &g, [this] { stepNow(); });
+}
+
+int ComputerTurns::pauseMs(int speed)
+{
+    switch (speed) {
+    case Slow: return 1400;
+    case Normal: return 700;
+    case Fast: return 250;
+    default: return 0;
+    }
+}
+
+bool ComputerTurns::isComputer(int player) const
+{
+    return player >= 1 && player <= MaxPlayers && g.state.computerSeat[player];
+}
+
+bool ComputerTurns::anyComputer() const
+{
+    for (int p = 1; p <= g.state.PlayerCount; ++p)
+        if (isComputer(p))
+            return true;
+    return false;
+}
+
+quint64 ComputerTurns::signature() const
+{
+    const GameState &s = g.state;
+    const bool grid = g.sheetCount() >= s.CurrentPlayer && g.currentSheetConst().griMain.Enabled;
+    quint64 sig = quint64(s.CurrentPlayer) | quint64(s.RoundNumber) << 4 | quint64(s.ThrowNumber) << 20
+        | quint64(s.AnnouncedRow + 1) << 24 | quint64(grid) << 32 | quint64(g.frmDices.enabled) << 33
+        | quint64(g.frmDices.loaded) << 34 | quint64(g.newGame.generation()) << 35;
+    for (int i = 0; i < s.NoD; ++i)
+        sig ^= quint64(s.KeptDice[i]) << (50 + i);
+    return sig | 1ull << 63;
+}
+
+void ComputerTurns::kick()
+{
+    const GameState &s = g.state;
+    const bool due = s.GameOver == 0 && !g.isNetworkGame() && isComputer(s.CurrentPlayer) && g.frmDices.loaded
+        && g.sheetCount() >= s.CurrentPlayer && !g.frmNames.visible && !g.frmOptions.visible && s.CheckMode == 0;
+    if (!due) {
+        m_timer.stop();
+        return;
+    }
+    if (m_acting || m_timer.isActive() || signature() == m_stalledAt)
+        return;
+    m_timer.start(pauseMs(g.menu.computerSpeed));
+}
+
+void ComputerTurns::stepNow()
+{
+    ChangeGuard guard(g); // its end looks for the next step
+    const GameState &s = g.state;
+    if (s.GameOver == 1 || g.isNetworkGame() || !isComputer(s.CurrentPlayer) || !g.frmDices.loaded)
+        return;
+    m_acting = true;
+    const bool acted = g.menu.computerSpeed == Instant ? m_player.playTurn() : m_player.step();
+    m_acting = false;
+    m_stalledAt = acted ? 0 : signature();
+    // a computer's sheet offers the person no buttons: nobody takes its
+    // decisions back or checks a cell for it (its label stands there instead)
+    for (int p = 1; p <= g.sheetCount(); ++p)
+        if (isComputer(p)) {
+            g.sheet(p).cmdUndo.visible = false;
+            g.sheet(p).cmdCheck.visible = false;
+        }
+}

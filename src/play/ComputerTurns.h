@@ -1,0 +1,39 @@
+#pragma once
+
+#include "play/ComputerPlayer.h"
+
+#include <QTimer>
+
+class Game;
+
+// Plays the turns of the computer seats of a local game: after every outside
+// event it looks whether a computer has the turn and, after a pause a person
+// can follow, takes its next step (at instant speed a whole turn, with no pause).
+// While a computer plays, nobody else's input reaches the game.
+class ComputerTurns {
+public:
+    explicit ComputerTurns(Game &game);
+
+    enum Speed { Slow, Normal, Fast, Instant };
+    static int pauseMs(int speed);
+
+    bool isComputer(int player) const;
+    bool anyComputer() const;
+    // True while the computer's own step runs: its input is let through.
+    bool acting() const { return m_acting; }
+    bool waiting() const { return m_timer.isActive(); }
+
+    // Looks whether a computer has the turn and schedules its next step.
+    void kick();
+    // The next step now (the timer's tick; tests call it directly).
+    void stepNow();
+
+private:
+    quint64 signature() const;
+
+    Game &g;
+    ComputerPlayer m_player;
+    QTimer m_timer;
+    bool m_acting = false;
+    quint64 m_stalledAt = 0; // the position a step could not act in, not tried again
+};

@@ -1,0 +1,118 @@
+#include "play/Decisions.h"
+
+#include "play/Game.h"
+#include "rules/CellText.h"
+#include "rules/ColumnRules.h"
+
+void Decisions::cmdAssign_Click()
+{
+    ChangeGuard guard(g);
+    GameState &s = g.state;
+    DiceWindow &w = g.frmDices;
+    if (!w.loaded || !w.enabled || !w.cmdAssign.enabled || !g.localTurn())
+        return;
+    s.LastThrowNumber = s.ThrowNumber;
+    Grid &grid = g.currentSheet().griMain;
+    grid.Row = ColumnTotal;
+    grid.Col = announceColumn(s.NoC);
+    if (!grid.text().isEmpty()) {
+        w.lblTalk = g.tr(Text::YouCantAssign);
+        w.cmdAssign.enabled = false;
+        g.requestFocus(Focus::DiceWindow);
+        return;
+    }
+    s.AnnouncedRow = AnnouncementArmed;
+    w.cmdWrite.enabled = false;
+    w.enabled = false;
+    w.lblTalk = g.tr(Text::AssignWhat);
+    grid.Enabled = true;
+    g.requestFocus(Focus::Sheet);
+}
+
+void Decisions::announceRow()
+{
+    GameState &s = g.state;
+    SheetWindow &sheet = g.currentSheet();
+    Grid &grid = sheet.griMain;
+    DiceWindow &w = g.frmDices;
+
+    s.AnnouncedRow = grid.Row;
+    if (g.isNetworkGame() && g.isLocalPlayer(s.CurrentPlayer))
+        g.send(QStringLiteral("ass%1c%2").arg(grid.Row).arg(grid.Col));
+    grid.setText(AnnouncedText);
+    sheet.cmdCheck.visible = false;
+    w.enabled = !g.isNetworkGame() || g.isLocalPlayer(s.CurrentPlayer);
+    grid.Enabled = false;
+    if (w.enabled)
+        g.requestFocus(Focus::DiceWindow);
+    w.lblTalk = g.tr(Text::ChooseDicesToKeepAnnounced);
+    w.cmdWrite.enabled = true;
+    w.cmdThrow.enabled = true;
+    w.cmdAssign.enabled = false;
+    s.LastWriteRow = grid.Row;
+    s.LastWriteCol = grid.Col;
+    sheet.cmdUndo.visible = true;
+    g.dice.keepAnnouncedFaces(false);
+}
+
+void Decisions::cmdWrite_Click()
+{
+    ChangeGuard guard(g);
+    GameState &s = g.state;
+    DiceWindow &w = g.frmDices;
+    SheetWindow &sheet = g.currentSheet();
+    if (!w.loaded || !w.enabled || !w.cmdWrite.enabled || !g.localTurn())
+        return;
+    s.LastWriteRow = -1; // Write pressed, nothing written yet
+    s.LastThrowNumber = s.ThrowNumber;
+    sheet.cmdUndo.visible = true;
+    g.requestFocus(Focus::Sheet);
+    if (s.AnnouncedRow < 0) {
+        w.lblTalk = g.tr(Text::WhereToWrite);
+        w.enabled = false;
+        w.cmdThrow.enabled = false;
+        w.cmdWrite.enabled = false;
+        sheet.griMain.Enabled = true;
+    } else {
+        // the dice go into the announced cell, which is still the grid's current cell
+        sheet.cmdUndo.visible = false;
+        w.enabled = false;
+        g.turn.WriteResult();
+    }
+}
+
+void Decisions::CheckForcedDecision()
+{
+    GameState &s = g.state;
+    Grid &grid = g.currentSheet().griMain;
+    DiceWindow &w = g.frmDices;
+    // Reads row 15 column by column; the grid is left on the last cell read.
+    auto complete = [&grid](int col) {
+        grid.Row = ColumnTotal;
+        grid.Col = col;
+        return !grid.text().isEmpty();
+    };
+    if (s.NoC == 4) {
+        for (int c = 0; c < 3; ++c)
+            if (!complete(c))
+                return;
+        if (complete(3))
+            return;
+        w.cmdThrow.enabled = false;
+        w.lblTalk = g.tr(Text::YouMustAssign);
+        return;
+    }
+    for (int c = 0; c < 4; ++c)
+        if (!complete(c))
+            return;
+    w.cmdThrow.enabled = false;
+    if (complete(4)) {
+        w.lblTalk = g.tr(Text::YouMustHand);
+        w.cmdAssign.enabled = false;
+        w.cmdWrite.enabled = true;
+    } else if (complete(5)) {
+        w.lblTalk = g.tr(Text::YouMustAssign);
+    } else {
+        w.lblTalk = g.tr(Text::AssignOrHand);
+    }
+}

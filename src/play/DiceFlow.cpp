@@ -1,0 +1,155 @@
+#include "play/DiceFlow.h"
+
+#include "play/DiceSource.h"
+#include "play/Game.h"
+
+void DiceFlow::Form_Load()
+{
+    DiceWindow &w = g.frmDices;
+    w = DiceWindow{};
+    w.loaded = true;
+    w.geometry = {100, 5200, g.state.NoD == 6 ? 8000 : 6900, 2500};
+    g.captionDiceWindow(g.state.CurrentPlayer);
+    w.applyLanguage(g.language());
+    // before the first throw only Throw can be used
+    w.cmdAssign.enabled = false;
+    w.cmdWrite.enabled = false;
+    for (DieImage &die : w.User_Dice)
+        die.enabled = false;
+    g.state.ThrowNumber = 1;
+    g.state.AnnouncedRow = -1;
+}
+
+void DiceFlow::ensureLoaded()
+{
+    if (!g.frmDices.loaded)
+        Form_Load();
+}
+
+void DiceFlow::unloadWindow()
+{
+    g.frmDices.loaded = false;
+}
+
+void DiceFlow::ShowThrowing()
+{
+    GameState &s = g.state;
+    for (int i = 0; i < s.NoD; ++i) {
+        if (s.KeptDice[i] == 0) {
+            s.DiceValues[i] = g.diceSource.nextFace();
+            g.frmDices.User_Dice[i].face = s.DiceValues[i];
+            g.frmDices.User_Dice[i].visible = true;
+        }
+    }
+    if (g.isNetworkGame()) {
+        QString message = QStringLiteral("thr");
+        for (int i = 0; i < s.NoD; ++i)
+            message += QChar(u'0' + s.DiceValues[i]);
+        g.send(message);
+    }
+}
+
+void DiceFlow::ShowDices(const QString &digits)
+{
+    GameState &s = g.state;
+    for (int i = 0; i < s.NoD && i < digits.size(); ++i) {
+        const int face = digits.at(i).digitValue();
+        if (face < 1 || face > 6)
+            continue;
+        s.DiceValues[i] = face;
+        g.frmDices.User_Dice[i].face = face;
+        g.frmDices.User_Dice[i].visible = true;
+    }
+}
+
+void DiceFlow::User_Dice_Click(int index)
+{
+    ChangeGuard guard(g);
+    GameState &s = g.state;
+    DiceWindow &w = g.frmDices;
+    // Dice can be kept only between throws of the player whose turn it is here.
+    if (!w.loaded || !w.enabled || index < 0 || index >= s.NoD || !w.User_Dice[index].enabled || !g.localTurn())
+        return;
+    s.KeptDice[index] = 1 - s.KeptDice[index];
+    w.User_Dice[index].borderStyle = s.KeptDice[index];
+    if (g.isNetworkGame())
+        g.send(QStringLiteral("mar") + QChar(u'0' + index));
+}
+
+void DiceFlow::Form_KeyPress(int keyCode)
+{
+    // "1" keeps or releases die 0, up to the digit of the last die
+    if (keyCode > '0' && keyCode <= '0' + g.state.NoD)
+        User_Dice_Click(keyCode - '1');
+}
+
+void DiceFlow::keepAnnouncedFaces(bool tellPeers)
+{
+    GameState &s = g.state;
+    if (s.AnnouncedRow < Ones || s.AnnouncedRow > Sixes)
+        return;
+    for (int i = 0; i < s.NoD; ++i) {
+        if (s.DiceValues[i] == s.AnnouncedRow + 1 && s.KeptDice[i] == 0) {
+            s.KeptDice[i] = 1;
+            g.frmDices.User_Dice[i].borderStyle = 1;
+            if (tellPeers && g.isNetworkGame() && g.Network && g.Network->isServer())
+                g.send(QStringLiteral("mar%1").arg(i));
+        }
+    }
+}
+
+void DiceFlow::cmdThrow_Click()
+{
+    ChangeGuard guard(g);
+    GameState &s = g.state;
+    DiceWindow &w = g.frmDices;
+    if (!w.loaded || !w.enabled || !w.cmdThrow.enabled || s.GameOver == 1 || s.ThrowNumber > MaxThrows
+        || !g.localTurn())
+        return;
+
+    if (g.isNetworkGame()) {
+        if (g.isLocalPlayer(s.CurrentPlayer)) {
+            g.Network->aboutToAct();
+            ShowThrowing();
+        }
+    } else {
+        ShowThrowing();
+    }
+    w.lblTalkVisible = true;
+    if (s.AnnouncedRow < 0)
+        w.cmdWrite.enabled = true;
+
+    if (s.ThrowNumber <= 1) {
+        // the previous player's write is final now
+        const int previous = s.CurrentPlayer == 1 ? s.PlayerCount : s.CurrentPlayer - 1;
+        g.sheet(previous).cmdUndo.visible = false;
+        w.cmdAssign.enabled = true;
+        for (int i = 0; i < s.NoD; ++i)
+            w.User_Dice[i].enabled = true;
+        s.AddedValue = 0;
+        g.decisions.CheckForcedDecision();
+        if (s.CheckMode == 0)
+            g.currentSheet().cmdCheck.visible = true;
+    } else {
+        w.cmdAssign.enabled = false; // an announcement only between the first and second throw
+        g.currentSheet().cmdUndo.visible = false;
+        keepAnnouncedFaces(true);
+    }
+
+    ++s.ThrowNumber;
+    s.LastThrowNumber = s.ThrowNumber;
+
+    if (s.ThrowNumber <= MaxThrows) {
+        if (w.cmdThrow.enabled)
+            w.lblTalk = g.tr(Text::ChooseDicesToKeep);
+    } else if (s.AnnouncedRow >= 0) {
+        w.enabled = false;
+        g.turn.WriteResult(); // into the announced cell, still the grid's current cell
+    } else {
+        w.cmdThrow.enabled = false;
+        w.cmdWrite.enabled = false;
+        w.lblTalk = g.tr(Text::WhereToWrite);
+        w.enabled = false;
+        g.currentSheet().griMain.Enabled = true;
+    }
+}

@@ -1,0 +1,8 @@
+#include "play/DiceSource.h"
+
+#include <QDateTime>
+
+RandomDiceSource::RandomDiceSource()
+    : m_generator(quint32(QDateTime::currentMSecsSinceEpoch()))
+{
+}

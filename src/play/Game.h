@@ -1,0 +1,141 @@
+#pragma once
+
+#include "play/Advisor.h"
+#include "play/ComputerTurns.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
+#include "play/DiceWindow.h"
+#include "play/GameState.h"
+#include "play/NamesDialog.h"
+#include "play/NewGameFlow.h"
+#include "play/OptionsDialog.h"
+#include "play/Percentages.h"
+#include "play/SheetWindow.h"
+#include "play/Sums.h"
+#include "play/TurnFlow.h"
+#include "play/Ui.h"
+#include "play/UndoFlow.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class DiceSource;
+class Remembered;
+
+// One game of Zarn: its state, the models of its windows and the procedures
+// that act on them. Nothing here is global, so games can run side by side.
+//
+// The procedures are grouped by subsystem into the members below; each group
+// keeps a reference back to the game and reaches the others through it.
+class Game : public QObject {
+    Q_OBJECT
+
+public:
+    Game(Ui &ui, DiceSource &diceSource, QObject *parent = nullptr);
+    ~Game() override;
+
+    // --- state and window models
+    GameState state;
+    MenuState menu;
+    MainWindowState mainWindow;
+    QString PlayerNames[MaxPlayers + 1]; // 1..4; empty until a name was entered
+    DiceWindow frmDices;
+    std::vector<std::unique_ptr<SheetWindow>> Sheets; // Sheets[0] is player 1's
+
+    SheetWindow &sheet(int player) { return *Sheets.at(size_t(player - 1)); }
+    SheetWindow &currentSheet() { return sheet(state.CurrentPlayer); }
+    const SheetWindow &currentSheetConst() const { return *Sheets.at(size_t(state.CurrentPlayer - 1)); }
+    int sheetCount() const { return int(Sheets.size()); }
+
+    // --- procedures, by subsystem
+    Percentages percent;
+    SumKeeper sums;
+    TurnFlow turn;
+    DiceFlow dice;
+    Decisions decisions;
+    UndoFlow undo;
+    NewGameFlow newGame;
+    OptionsDialog frmOptions;
+    NamesDialog frmNames;
+    ComputerTurns computers;
+    Advisor advisor;
+    // The seats the options dialog gives to the computer; a new local game takes them.
+    bool computerChoice[MaxPlayers + 1] = {};
+
+    // --- services
+    Ui &ui;
+    DiceSource &diceSource;
+    NetLink *Network = nullptr;          // set while a network game is connected
+    ResultsRecorder *results = nullptr;  // best scores and duel tally
+    NetworkStarter *networkStarter = nullptr;
+    Remembered *remembered = nullptr;    // what the player typed in earlier runs
+
+    bool frmTalkVisible = false; // the chat window shows in network games only
+
+    Language language() const { return menu.english ? Language::English : Language::Serbian; }
+    const QString &tr(Text id) const { return text(id, language()); }
+
+    // A 20-character name field as the captions show it.
+    QString paddedName(int player) const;
+
+    // The dice window's caption names the player whose turn it is; it is
+    // rewritten at every turn, in its own buffer where nobody shares it.
+    void captionDiceWindow(int player);
+
+    // True when the game is a network game and this copy plays `player`.
+    bool isNetworkGame() const { return state.NetworkGame == 1; }
+    bool isLocalPlayer(int player) const;
+    // This copy may act for the player whose turn it is, and no dialog of the
+    // game (names, options) is waiting for an answer. A computer's turn takes
+    // only the computer's own input.
+    bool localTurn() const
+    {
+        return (!isNetworkGame() || isLocalPlayer(state.CurrentPlayer)) && !frmNames.visible && !frmOptions.visible
+            && (!computers.isComputer(state.CurrentPlayer) || computers.acting());
+    }
+    void send(const QString &message);
+
+    void beep() { ui.beep(); }
+    void requestFocus(Focus target);
+    Focus focus() const { return m_focus; }
+    int focusSerial() const { return m_focusSerial; }
+
+signals:
+    // Emitted once after each outside event (input, timer, network) that changed the models.
+    void changed();
+    // The players' sheets were thrown away: a new game or an opened one replaces them.
+    void sheetsUnloaded();
+
+private:
+    friend class ChangeGuard;
+    int m_changeDepth = 0;
+    // Connections to changed(), counted generously: a disconnection that takes
+    // several away at once is told once. Games live on one thread.
+    int m_changeListeners = 0;
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
+    Focus m_focus = Focus::None;
+    int m_focusSerial = 0;
+};
+
+// Wraps a handler that outside code calls; the outermost one announces the change.
+class ChangeGuard {
+public:
+    explicit ChangeGuard(Game &game) : m_game(game) { ++m_game.m_changeDepth; }
+    ~ChangeGuard()
+    {
+        if (--m_game.m_changeDepth != 0)
+            return;
+        m_game.computers.kick(); // a computer may have the turn now
+        // Emitting costs even with nobody listening, and a headless game has nobody.
+        if (m_game.m_changeListeners > 0)
+            emit m_game.changed();
+    }
+    ChangeGuard(const ChangeGuard &) = delete;
+    ChangeGuard &operator=(const ChangeGuard &) = delete;
+
+private:
+    Game &m_game;
+};

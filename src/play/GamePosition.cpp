@@ -1,0 +1,32 @@
+#include "play/GamePosition.h"
+
+#include "play/Game.h"
+
+GamePosition::GamePosition(const Game &game)
+    : m_state(game.state)
+    , m_dice(game.frmDices)
+    , m_figures(game.percent.figures())
+    , m_resultBefore(game.undo.resultBefore())
+{
+    m_sheets.reserve(game.Sheets.size());
+    for (const auto &sheet : game.Sheets)
+        m_sheets.push_back(*sheet);
+}
+
+bool GamePosition::restoreTo(Game &game) const
+{
+    if (game.Sheets.size() != m_sheets.size())
+        return false;
+    for (size_t i = 0; i < m_sheets.size(); ++i) {
+        if (game.Sheets[i]->kind() != m_sheets[i].kind())
+            return false;
+    }
+    ChangeGuard guard(game);
+    game.state = m_state;
+    game.frmDices = m_dice;
+    for (size_t i = 0; i < m_sheets.size(); ++i)
+        *game.Sheets[i] = m_sheets[i];
+    game.percent.setFigures(m_figures);
+    game.undo.rememberBeforeWrite(m_resultBefore);
+    return true;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "rules/RowScoring.h"
+#include "rules/SheetLayout.h"
+
+// The state shared by every part of one game (players are numbered from 1,
+// dice from 0). A Game owns one; several games may live side by side.
+struct GameState {
+    int PlayerCount = 1;
+    int PendingPlayerCount = 0;
+    int ColumnsOption = 1;
+    int NoC = 4;
+    int NoD = 6;
+    int GameKind = 2;
+    int CurrentPlayer = 1;
+    int RoundNumber = 0;
+    int DiceValues[7] = {};
+    int KeptDice[7] = {};
+    FaceCounts faceCounts{};
+    int ThrowNumber = 1;
+    int LastThrowNumber = 1;
+    int AnnouncedRow = -1; // -1 none, 50 armed, 0..13 the announced row
+    int WriteRow = 0;
+    int WriteCol = 0;
+    int LastWriteRow = 0;
+    int LastWriteCol = 0;
+    int AddedValue = 0;
+    int GameOver = 0;
+    int SaveLoadCount = 0;
+    int CheckMode = 0;
+    int CheckGridWasEnabled = 0;
+    int PercentShown = 0;
+    int SectionMaxima[4] = {};
+    int NextSheetLeft = 0;
+    int NetworkGame = 0;
+    bool computerSeat[MaxPlayers + 1] = {}; // players 1..4 played by the computer in this game
+};
+
+// The check-mark settings of the main menu: nothing else stores options.
+struct MenuState {
+    bool english = true;
+    bool percentage = true;
+    bool optionsDuel = true;
+    bool optionsDuelEnabled = true;
+    bool optionsStatistics = false;
+    int computerSpeed = 1; // the pause between a computer's steps: slow, normal, fast, instant
+};
+
+// How the main window was last arranged for a game.
+struct MainWindowState {
+    bool arranged = false;
+    bool maximized = false;
+    int width = 0; // twips, for the normal state
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+class Game;
+
+// The main window's menu bar as the game sees it: the tree of entries with
+// their captions (which follow the language), shortcuts, check marks and
+// visibility, and the handlers of the entries that act on the game itself.
+// Entries that open windows (files, best scores, help) are the shell's.
+class MainMenu {
+public:
+    enum Entry {
+        mnuGame, mnuGameNew, mnuGameOpen, mnuGameSave, mnuGameSaveAs, mnuGamePrint, mnuGive, mnuGameHint,
+        mnuGameLine2, mnuOptions, mnuLanguage, mnuEnglish, mnuSerbian, mnuGameLine1, mnuGameExit,
+        mnuResults, mnuBestScores, mnuBestScores1, mnuBestScores2, mnuBestScores3, mnuDuelScores,
+        mnuResultsLine1, mnuResultsStatistics,
+        mnuShow, mnuPercentage, mnuOptionsDuel, mnuOptionsStatistics,
+        mnuComputerSpeed, mnuSpeedSlow, mnuSpeedNormal, mnuSpeedFast, mnuSpeedInstant,
+        mnuWindow,
+        mnuHelp, mnuHelpContents, mnuHelpAbout,
+        EntryCount
+    };
+
+    // The fixed shape of one entry.
+    struct Item {
+        Entry entry;
+        const char *name;
+        int level;            // 1 for the menu bar, 2 and 3 below it
+        const char *shortcut; // portable key text, "" for none
+        bool separator;
+        bool checkable;
+        int helpContext;      // of the top-level menus; 0 elsewhere
+    };
+
+    explicit MainMenu(Game &game);
+
+    // The entries in menu order; an entry's parent is the nearest earlier one a level up.
+    static const Item &item(Entry entry);
+    static Entry parent(Entry entry);
+    static bool hasChildren(Entry entry);
+
+    QString caption(Entry entry) const { return m_captions[entry]; }
+    bool checked(Entry entry) const;
+    bool visible(Entry entry) const;
+    bool enabled(Entry entry) const;
+
+    // Re-captions the menus, the dice window and every sheet in the language checked.
+    void Jezik();
+
+    void mnuGameNew_Click();
+    void mnuOptions_Click();
+    void mnuEnglish_Click();
+    void mnuSerbian_Click();
+    void mnuPercentage_Click();
+    void mnuOptionsDuel_Click();
+    void mnuOptionsStatistics_Click();
+    void mnuSpeed_Click(int speed); // ComputerTurns::Speed
+
+    // Give up: the shell asks "Are you sure...?" first and reports the answer here.
+    QString giveUpQuestion() const;
+    QString giveUpTitle() const;
+    void GiveUp(bool confirmed);
+
+private:
+    Game &g;
+    QString m_captions[EntryCount];
+};

@@ -1,0 +1,141 @@
+#include "play/NewGameFlow.h"
+
+#include "play/Game.h"
+
+#include <algorithm>
+
+void NewGameFlow::startProgram()
+{
+    ChangeGuard guard(g);
+    g.state.ColumnsOption = 1;
+    g.state.PlayerCount = 1;
+    g.state.NetworkGame = 0;
+    NewGame();
+}
+
+void NewGameFlow::UnloadSheets()
+{
+    ++m_generation;
+    g.Sheets.clear();
+    std::fill(std::begin(g.state.computerSeat), std::end(g.state.computerSeat), false);
+    emit g.sheetsUnloaded();
+}
+
+void NewGameFlow::SetGameKind()
+{
+    GameState &s = g.state;
+    s.GameKind = s.NoC == 6 ? 3 : (s.NoD == 6 ? 2 : 1);
+}
+
+void NewGameFlow::ArrangeMainWindow()
+{
+    MainWindowState &w = g.mainWindow;
+    if (g.state.PlayerCount >= 2) {
+        w.maximized = true;
+    } else if (!w.arranged) {
+        w.maximized = false;
+        w.width = SingleWindowWidth;
+    }
+    w.arranged = true;
+}
+
+void NewGameFlow::SizeSheets()
+{
+    g.state.PercentShown = g.menu.percentage ? 1 : 0;
+    for (auto &sheet : g.Sheets)
+        sheet->geometry.width = SheetWindow::widthFor(sheet->kind(), g.state.PercentShown == 1);
+}
+
+void NewGameFlow::createSheet(int player)
+{
+    GameState &s = g.state;
+    auto sheet = std::make_unique<SheetWindow>(SheetWindow::kindFor(s.NoC));
+    sheet->Tag = QString::number(player);
+    sheet->caption = QString::number(player) + QStringLiteral(" : ") + g.paddedName(player);
+    sheet->computer = s.computerSeat[player];
+    sheet->applyLanguage(g.language());
+    // only the copy of the sheet's own player can take his decisions back
+    sheet->cmdUndo.enabled = !g.isNetworkGame() || g.isLocalPlayer(player);
+    sheet->geometry.left = s.NextSheetLeft;
+    sheet->geometry.top = 0;
+    sheet->geometry.width = SheetWindow::widthFor(sheet->kind(), g.menu.percentage);
+    s.NextSheetLeft += sheet->geometry.width;
+    g.Sheets.push_back(std::move(sheet));
+}
+
+void NewGameFlow::NewGame()
+{
+    ChangeGuard guard(g);
+    GameState &s = g.state;
+    g.dice.unloadWindow();
+    UnloadSheets();
+    if (s.PendingPlayerCount != 0) {
+        s.PlayerCount = s.PendingPlayerCount;
+        s.PendingPlayerCount = 0;
+    }
+    if (s.NetworkGame == 1 && g.networkStarter) {
+        g.networkStarter->beginNetworkGame(); // comes back through continueNewGame()
+        return;
+    }
+    s.NetworkGame = 0; // no way to connect: the game is played here
+    s.NoC = s.ColumnsOption == 2 ? 6 : 4;
+    s.NoD = s.ColumnsOption == 0 ? 5 : 6;
+    continueNewGame();
+}
+
+void NewGameFlow::continueNewGame()
+{
+    ChangeGuard guard(g);
+    GameState &s = g.state;
+    for (int i = 0; i < s.NoD; ++i)
+        s.KeptDice[i] = 0;
+    ArrangeMainWindow();
+    SetGameKind();
+    s.SaveLoadCount = 0;
+    s.GameOver = 0;
+    s.NextSheetLeft = 0;
+    // a Check armed in the old game must not carry over into the new one
+    s.CheckMode = 0;
+    s.CheckGridWasEnabled = 0;
+
+    UnloadSheets();
+    // network games are played by people only
+    for (int p = 1; p <= s.PlayerCount; ++p)
+        s.computerSeat[p] = g.computerChoice[p] && s.NetworkGame == 0;
+    for (int p = 1; p <= s.PlayerCount; ++p) {
+        createSheet(p);
+        g.percent.reset(p);
+    }
+    for (int k = 0; k < 4; ++k)
+        s.SectionMaxima[k] = s.NoC * ColumnSectionMaxima[k];
+    g.menu.optionsDuelEnabled = s.PlayerCount >= 2;
+    SizeSheets();
+
+    if (g.menu.optionsStatistics)
+        finishNewGame();
+    else
+        g.frmNames.show(); // finishNewGame() follows its last OK
+}
+
+void NewGameFlow::finishNewGame()
+{
+    ChangeGuard guard(g);
+    GameState &s = g.state;
+    s.RoundNumber = 0;
+    s.CurrentPlayer = 1;
+    s.ThrowNumber = 1;
+    s.AnnouncedRow = -1;
+    g.frmTalkVisible = s.NetworkGame == 1;
+    g.dice.ensureLoaded();
+    g.frmDices.enabled = !g.isNetworkGame() || g.isLocalPlayer(1);
+    if (s.NoD == 5)
+        g.frmDices.User_Dice[5].enabled = false;
+    if (g.frmDices.enabled)
+        g.requestFocus(Focus::ThrowButton);
+}
+
+void NewGameFlow::optionsClosed()
+{
+    if (g.frmOptions.OptionsCancelled == 0)
+        NewGame();
+}

@@ -1,0 +1,106 @@
+#include "play/OptionsDialog.h"
+
+#include "play/Game.h"
+
+void OptionsDialog::show()
+{
+    ChangeGuard guard(g);
+    const Language lang = g.language();
+    caption = text(Text::OptionsCaption, lang);
+    fraPlayersNumber = text(Text::PlayersFrame, lang);
+    lblPlayersNumber = text(Text::PlayersLabel, lang);
+    frmNumColumns = text(Text::ColumnsFrame, lang);
+    optColsCaption[0] = text(Text::Variant1, lang);
+    optColsCaption[1] = text(Text::Variant2, lang);
+    optColsCaption[2] = text(Text::Variant3, lang);
+    ChosenPlayers = g.state.PlayerCount;
+    ChosenColumns = g.state.ColumnsOption;
+    lblPlayerNumber = QStringLiteral(" ") + QString::number(ChosenPlayers);
+    HScroll1 = ChosenPlayers;
+    chkNetwork = g.state.NetworkGame == 1;
+    fraComputers = text(Text::ComputersFrame, lang);
+    for (int i = 0; i < MaxPlayers; ++i)
+        chkComputer[i] = g.computerChoice[i + 1];
+    visible = true;
+}
+
+void OptionsDialog::HScroll1_Change(int value)
+{
+    ChangeGuard guard(g);
+    if (value < 1 || value > MaxPlayers)
+        return;
+    HScroll1 = value;
+    ChosenPlayers = value;
+    lblPlayerNumber = QString::number(value);
+}
+
+void OptionsDialog::chkComputer_Click(int seat, bool checked)
+{
+    ChangeGuard guard(g);
+    if (seat >= 0 && seat < MaxPlayers)
+        chkComputer[seat] = checked;
+}
+
+void OptionsDialog::optCols_Click(int index)
+{
+    ChangeGuard guard(g);
+    if (index >= 0 && index <= 2)
+        ChosenColumns = index;
+}
+
+void OptionsDialog::cmdOk_Click()
+{
+    ChangeGuard guard(g);
+    if (!visible || m_warning)
+        return;
+    GameState &s = g.state;
+    s.PendingPlayerCount = ChosenPlayers;
+    s.ColumnsOption = ChosenColumns;
+    if (chkNetwork && ChosenPlayers == 1) {
+        // The warning belongs to this OK: the dialog stays until it is read,
+        // and only then closes and lets the new game start.
+        m_warning = true;
+        g.ui.messageThen(QStringLiteral("You must increase number of players "), QStringLiteral("Warning"), [this] {
+            ChangeGuard guard(g);
+            m_warning = false;
+            chkNetwork = false;
+            g.state.NetworkGame = 0;
+            accept();
+        });
+        return;
+    }
+    s.NetworkGame = chkNetwork ? 1 : 0;
+    accept();
+}
+
+void OptionsDialog::accept()
+{
+    if (!visible)
+        return;
+    for (int i = 0; i < MaxPlayers; ++i)
+        g.computerChoice[i + 1] = chkComputer[i] && computerSeatOpen(i);
+    OptionsCancelled = 0;
+    close();
+}
+
+void OptionsDialog::cmdCancel_Click()
+{
+    ChangeGuard guard(g);
+    if (!visible || m_warning)
+        return;
+    OptionsCancelled = 1;
+    close();
+}
+
+void OptionsDialog::closeBox()
+{
+    ChangeGuard guard(g);
+    if (visible && !m_warning)
+        close();
+}
+
+void OptionsDialog::close()
+{
+    visible = false;
+    g.newGame.optionsClosed();
+}

@@ -1,0 +1,214 @@
+#include "play/Percentages.h"
+
+#include "play/Game.h"
+#include "rules/InPlaceText.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+QString Percentages::label(int figure, float ratio)
+{
+    return label(figure, ratio, QLocale().decimalPoint());
+}
+
+namespace {
+
+// Writes the decimal digits of a non-negative number ending just before `end`;
+// returns the first. Two digits a step, from a table of the pairs 00..99.
+char16_t *digitsBefore(char16_t *end, unsigned long long value)
+{
+    static constexpr auto pairs = [] {
+        std::array<char16_t, 200> digits{};
+        for (int n = 0; n < 100; ++n) {
+            digits[2 * n] = char16_t(u'0' + n / 10);
+            digits[2 * n + 1] = char16_t(u'0' + n % 10);
+        }
+        return digits;
+    }();
+    while (value >= 100) {
+        const auto pair = 2 * (value % 100);
+        value /= 100;
+        *--end = pairs[pair + 1];
+        *--end = pairs[pair];
+    }
+    if (value >= 10) {
+        *--end = pairs[2 * value + 1];
+        *--end = pairs[2 * value];
+    } else {
+        *--end = char16_t(u'0' + value);
+    }
+    return end;
+}
+
+// A label's characters, put together backwards so that they end at `end`:
+// the per cent in tenths, rounded, then split around the separator. Returns the first.
+char16_t *renderLabel(char16_t *end, int figure, float ratio, QStringView separator)
+{
+    if (!std::isfinite(ratio)) // a section without a maximum yet has no share to show
+        ratio = 0.0f;
+    ratio = std::clamp(ratio, -1e9f, 1e9f); // no sheet comes near; keeps llround in range
+    const long long tenths = std::llround(double(ratio) * 1000.0);
+    const unsigned long long magnitude = tenths < 0 ? 0ull - tenths : tenths;
+    char16_t *p = end;
+    *--p = u')';
+    *--p = u'%';
+    *--p = char16_t(u'0' + magnitude % 10);
+    for (qsizetype i = separator.size(); i-- > 0;) // one character nearly always
+        *--p = separator.utf16()[i];
+    p = digitsBefore(p, magnitude / 10);
+    if (tenths < 0)
+        *--p = u'-';
+    *--p = u'(';
+    *--p = u' ';
+    p = digitsBefore(p, figure < 0 ? 0ull - figure : figure);
+    if (figure < 0)
+        *--p = u'-';
+    return p;
+}
+
+// Room for the longest label: two signed 64-bit numbers, a separator of up to
+// MaxSeparator characters and five more characters.
+constexpr int MaxSeparator = 8;
+constexpr int LabelRoom = 64;
+
+} // namespace
+
+QString Percentages::label(int figure, float ratio, QStringView separator)
+{
+    if (separator.size() > MaxSeparator) // no locale has one this long; the buffer has no room for it
+        separator = u".";
+    char16_t buffer[LabelRoom];
+    const char16_t *first = renderLabel(buffer + LabelRoom, figure, ratio, separator);
+    return QString(reinterpret_cast<const QChar *>(first), buffer + LabelRoom - first);
+}
+
+void Percentages::setLabel(QString &target, int figure, float ratio) const
+{
+    char16_t buffer[LabelRoom];
+    const char16_t *first = renderLabel(buffer + LabelRoom, figure, ratio, m_separator);
+    assignInPlace(target, QStringView(first, buffer + LabelRoom - first));
+}
+
+void Percentages::reset(int player)
+{
+    m_separator = QLocale().decimalPoint();
+    if (m_separator.size() > MaxSeparator)
+        m_separator = QStringLiteral(".");
+    const int noc = g.state.NoC;
+    for (int k = 0; k < Sections; ++k) {
+        AchievedSum[player][k] = 0;
+        AchievedMax[player][k] = 0;
+        PossibleSum[player][k] = noc * ColumnSectionMaxima[k];
+    }
+    m_backup.kept.reset(); // nothing of this game can be undone yet
+}
+
+void Percentages::AddAchieved(int section, int value, int maximum)
+{
+    const int p = g.state.CurrentPlayer;
+    AchievedMax[p][section] += maximum;
+    AchievedSum[p][section] += value;
+    QString &text = g.currentSheet().lblPercent[section];
+    keepForUndo(text, m_backup.percentText[section], section);
+    setLabel(text, AchievedSum[p][section], float(AchievedSum[p][section]) / float(AchievedMax[p][section]));
+}
+
+void Percentages::LowerPossible(int section, int shortfall)
+{
+    const int p = g.state.CurrentPlayer;
+    PossibleSum[p][section] -= shortfall;
+    QString &text = g.currentSheet().lblPossPercent[section];
+    keepForUndo(text, m_backup.possPercentText[section], Sections + section);
+    setLabel(text, PossibleSum[p][section], float(PossibleSum[p][section]) / float(g.state.SectionMaxima[section]));
+}
+
+void Percentages::SetAchieved(int player, int section, int sum, int maximum)
+{
+    AchievedMax[player][section] = maximum;
+    AchievedSum[player][section] = sum;
+    setLabel(g.sheet(player).lblPercent[section], sum, maximum ? float(sum) / float(maximum) : 0.0f);
+}
+
+void Percentages::SetPossible(int player, int section, int figure, int maximum)
+{
+    PossibleSum[player][section] = figure;
+    setLabel(g.sheet(player).lblPossPercent[section], figure, maximum ? float(figure) / float(maximum) : 0.0f);
+}
+
+void Percentages::beginDecision()
+{
+    const int p = g.state.CurrentPlayer;
+    for (int k = 0; k < Sections; ++k) {
+        m_backup.achievedSum[k] = AchievedSum[p][k];
+        m_backup.achievedMax[k] = AchievedMax[p][k];
+        m_backup.possibleSum[k] = PossibleSum[p][k];
+    }
+    m_backup.kept.reset();
+}
+
+void Percentages::keepForUndo(QString &text, QString &copy, int slot)
+{
+    // The first change of a label in a decision keeps its text by swapping
+    // buffers with the copy; the label then takes its new text in the copy's
+    // old buffer.
+    if (!m_backup.kept.test(slot)) {
+        text.swap(copy);
+        m_backup.kept.set(slot);
+    }
+}
+
+void Percentages::giveBack(QString &text, QString &copy, int slot)
+{
+    // A label this decision never changed still shows its text.
+    if (m_backup.kept.test(slot)) {
+        text.swap(copy);
+        m_backup.kept.reset(slot);
+    }
+}
+
+void Percentages::RestoreAchieved(int section)
+{
+    const int p = g.state.CurrentPlayer;
+    AchievedSum[p][section] = m_backup.achievedSum[section];
+    AchievedMax[p][section] = m_backup.achievedMax[section];
+    giveBack(g.currentSheet().lblPercent[section], m_backup.percentText[section], section);
+}
+
+void Percentages::RestorePossible(int section)
+{
+    const int p = g.state.CurrentPlayer;
+    PossibleSum[p][section] = m_backup.possibleSum[section];
+    giveBack(g.currentSheet().lblPossPercent[section], m_backup.possPercentText[section], Sections + section);
+}
+
+namespace {
+
+using PlayerFigures = int[MaxPlayers + 1][Percentages::Sections];
+
+void copyFigures(const PlayerFigures &from, PlayerFigures &to)
+{
+    std::copy_n(&from[0][0], std::size(from) * std::size(from[0]), &to[0][0]);
+}
+
+} // namespace
+
+Percentages::Figures Percentages::figures() const
+{
+    Figures f;
+    copyFigures(AchievedSum, f.achievedSum);
+    copyFigures(AchievedMax, f.achievedMax);
+    copyFigures(PossibleSum, f.possibleSum);
+    f.backup = m_backup;
+    return f;
+}
+
+void Percentages::setFigures(const Figures &f)
+{
+    copyFigures(f.achievedSum, AchievedSum);
+    copyFigures(f.achievedMax, AchievedMax);
+    copyFigures(f.possibleSum, PossibleSum);
+    m_backup = f.backup;
+}

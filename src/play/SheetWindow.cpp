@@ -1,0 +1,36 @@
+#include "play/SheetWindow.h"
+
+#include "rules/CellText.h"
+
+SheetWindow::SheetWindow(Kind kind)
+    : m_kind(kind)
+{
+    griMain.Cols = kind == Kind::Form1 ? 4 : 6;
+    cmdCheck.visible = false;
+    cmdUndo.visible = false;
+    geometry.height = 5300;
+    applyLanguage(Language::English);
+}
+
+int SheetWindow::widthFor(Kind kind, bool percentShown)
+{
+    if (kind == Kind::Form1)
+        return percentShown ? 4350 : 3160;
+    return percentShown ? 5520 : 4360;
+}
+
+void SheetWindow::applyLanguage(Language language)
+{
+    lblAssign = text(Text::AssignHeader, language);
+    if (m_kind == Kind::Form2)
+        lblHand = text(Text::HandHeader, language);
+    cmdCheck.caption = text(Text::CheckButton, language);
+    cmdUndo.caption = text(Text::UndoButton, language);
+    lblComputer = computer ? text(Text::ComputerLabel, language) : QString();
+}
+
+int SheetWindow::playerFromCaption() const
+{
+    const QString trimmed = caption.trimmed();
+    return trimmed.isEmpty() ? 0 : cellValue(trimmed.left(1));
+}

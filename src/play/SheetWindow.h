@@ -1,0 +1,52 @@
+#pragma once
+
+#include "play/WindowParts.h"
+#include "rules/Grid.h"
+#include "texts/Texts.h"
+
+// A player's score sheet: Form1 (4 columns) or Form2 (6 columns). The grid is
+// the only store of the player's scores; the sum grids repeat the sum rows.
+class SheetWindow {
+public:
+    enum class Kind { Form1, Form2 };
+
+    explicit SheetWindow(Kind kind);
+
+    static Kind kindFor(int noc) { return noc == 6 ? Kind::Form2 : Kind::Form1; }
+    static int widthFor(Kind kind, bool percentShown);
+
+    Kind kind() const { return m_kind; }
+    int columns() const { return griMain.Cols; }
+
+    // Captions that follow the language (set on load and by the language switch).
+    void applyLanguage(Language language);
+
+    // The player number read back from the caption, leading blanks ignored.
+    int playerFromCaption() const;
+
+    Grid griMain;
+    QString griSum[4][MaxColumns]; // griSum1..griSum4 over UpperSum, Difference, LowerSum, ColumnTotal
+    QString Tag;
+    QString caption;
+    QString lblResult2;
+    QString lblDate;
+    bool lblDateVisible = false;
+    QString lblPercent[4];
+    QString lblPossPercent[4];
+    QString lblAssign;
+    QString lblHand;
+    bool computer = false; // the seat is played by the computer
+    QString lblComputer;   // says so under the grid; empty for a person
+    Button cmdCheck;
+    Button cmdUndo;
+    bool tmrCheckEnabled = false;
+    bool enabled = true;   // the whole window; off on other copies' sheets in a network game
+    bool readOnly = false; // a best-score entry shown for viewing only
+    Geometry geometry;
+
+private:
+    Kind m_kind;
+};
+
+// The row of griMain that each sum grid repeats.
+constexpr int SumGridRows[4] = {UpperSum, Difference, LowerSum, ColumnTotal};

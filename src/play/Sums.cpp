@@ -1,0 +1,159 @@
+#include "play/Sums.h"
+
+#include "play/Game.h"
+#include "rules/CellText.h"
+
+namespace {
+
+// The upper sum the column can still reach: empty number rows at five of their face.
+int projectedUpperSum(const Grid &grid, int col)
+{
+    int sum = 0;
+    for (int row = Ones; row <= Sixes; ++row)
+        sum += grid.filled(row, col) ? cellValue(grid.at(row, col)) : 5 * (row + 1);
+    return sum;
+}
+
+} // namespace
+
+void SumKeeper::addToResult(int amount)
+{
+    QString &total = g.currentSheet().lblResult2;
+    setNumber(total, cellValue(total) + amount);
+}
+
+void SumKeeper::UpdateUpperSum()
+{
+    SheetWindow &sheet = g.currentSheet();
+    Grid &grid = sheet.griMain;
+    GameState &s = g.state;
+    const int col = s.WriteCol;
+    const int row = s.WriteRow;
+    const int value = cellValue(grid.at(row, col));
+
+    s.AddedValue = value;
+    addToResult(value);
+
+    // The shortfall of this write, plus the bonus when this write puts it out of reach.
+    const int face = row + 1;
+    int shortfall = 5 * face - value;
+    const int projected = projectedUpperSum(grid, col);
+    if (projected < BonusThreshold && projected + shortfall >= BonusThreshold)
+        shortfall += Bonus;
+    g.percent.LowerPossible(0, shortfall);
+    g.percent.LowerPossible(3, shortfall);
+
+    for (int r = Ones; r <= Sixes; ++r)
+        if (!grid.filled(r, col))
+            return;
+
+    int sum = 0;
+    for (int r = Ones; r <= Sixes; ++r)
+        sum += cellValue(grid.at(r, col));
+    if (sum >= BonusThreshold) { // the upper section completes with the bonus due
+        sum += Bonus;
+        s.AddedValue += Bonus;
+        addToResult(Bonus);
+    }
+    setNumber(grid.at(UpperSum, col), sum);
+    g.percent.AddAchieved(0, sum, ColumnSectionMaxima[0]);
+    g.percent.AddAchieved(3, sum, ColumnSectionMaxima[0]);
+    grid.Col = col;
+    UpdateColumnTotal();
+}
+
+void SumKeeper::UpdateDifference(int writtenRow)
+{
+    Grid &grid = g.currentSheet().griMain;
+    GameState &s = g.state;
+    const int col = s.WriteCol;
+
+    // What this write cost the best difference the column could still reach,
+    // with a missing Max counted as 30, a missing Min and Ones as 5.
+    const bool hasMax = grid.filled(Max, col), hasMin = grid.filled(Min, col), hasOnes = grid.filled(Ones, col);
+    const int maxValue = hasMax ? cellValue(grid.at(Max, col)) : 30;
+    const int minValue = hasMin ? cellValue(grid.at(Min, col)) : 5;
+    const int onesValue = hasOnes ? cellValue(grid.at(Ones, col)) : 5;
+    int shortfall = 0;
+    if (writtenRow == Max)
+        shortfall = (30 - maxValue) * onesValue;
+    else if (writtenRow == Min)
+        shortfall = (minValue - 5) * onesValue;
+    else
+        shortfall = (5 - onesValue) * (maxValue - minValue);
+    g.percent.LowerPossible(1, shortfall);
+    g.percent.LowerPossible(3, shortfall);
+
+    if (!hasMax || !hasMin || !hasOnes)
+        return;
+
+    // Max and Min may come from different turns, so the difference can be negative.
+    const int difference = (maxValue - minValue) * onesValue;
+    setNumber(grid.at(Difference, col), difference);
+    addToResult(difference);
+    if (writtenRow == Ones)
+        s.AddedValue += difference; // it already holds what the upper sum added
+    else
+        s.AddedValue = difference;
+    g.percent.AddAchieved(1, difference, ColumnSectionMaxima[1]);
+    g.percent.AddAchieved(3, difference, ColumnSectionMaxima[1]);
+    grid.Col = col;
+    UpdateColumnTotal();
+}
+
+void SumKeeper::UpdateLowerSum()
+{
+    Grid &grid = g.currentSheet().griMain;
+    GameState &s = g.state;
+    const int col = s.WriteCol;
+
+    s.AddedValue = cellValue(grid.at(s.WriteRow, col));
+    addToResult(s.AddedValue);
+
+    int sum = 0;
+    for (int r = Straight; r <= ZarnRow; ++r) {
+        if (!grid.filled(r, col))
+            return;
+        sum += cellValue(grid.at(r, col));
+    }
+    setNumber(grid.at(LowerSum, col), sum);
+    grid.Col = col;
+    UpdateColumnTotal();
+}
+
+void SumKeeper::UpdateColumnTotal()
+{
+    Grid &grid = g.currentSheet().griMain;
+    const int col = g.state.WriteCol;
+    MirrorSums(g.state.CurrentPlayer, col);
+    if (!grid.filled(UpperSum, col) || !grid.filled(Difference, col) || !grid.filled(LowerSum, col))
+        return;
+    const int total = cellValue(grid.at(UpperSum, col)) + cellValue(grid.at(Difference, col))
+        + cellValue(grid.at(LowerSum, col));
+    setNumber(grid.at(ColumnTotal, col), total);
+    grid.Col = col;
+    g.turn.CheckGameEnd();
+    MirrorSums(g.state.CurrentPlayer, col);
+}
+
+void SumKeeper::MirrorSums(int player, int col)
+{
+    SheetWindow &sheet = g.sheet(player);
+    for (int k = 0; k < 4; ++k) {
+        const QString &sum = sheet.griMain.at(SumGridRows[k], col);
+        if (!sheet.griSum[k][col].isSharedWith(sum)) // most sums are unchanged
+            sheet.griSum[k][col] = sum;
+    }
+}
+
+void SumKeeper::PreviewUpperSum()
+{
+    Grid &grid = g.currentSheet().griMain;
+    const int col = g.state.WriteCol;
+    int sum = 0;
+    for (int r = Ones; r <= Sixes; ++r)
+        sum += grid.filled(r, col) ? cellValue(grid.at(r, col)) : 3 * (r + 1);
+    if (sum >= BonusThreshold)
+        sum += Bonus;
+    setNumber(grid.at(UpperSum, col), sum);
+}

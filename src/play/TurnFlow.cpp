@@ -1,0 +1,273 @@
+#include "play/TurnFlow.h"
+
+#include "play/Game.h"
+#include "rules/CellText.h"
+#include "rules/ColumnRules.h"
+
+TurnFlow::TurnFlow(Game &game)
+    : g(game)
+{
+    m_checkTimer.setSingleShot(true);
+    m_checkTimer.setInterval(CheckPreviewMs);
+    QObject::connect(&m_checkTimer, &QTimer::timeout, [this] { tmrCheck_Timer(); });
+}
+
+void TurnFlow::clickCell(int player, int row, int col)
+{
+    ChangeGuard guard(g);
+    // Only the enabled grid of the player whose turn it is takes clicks; the
+    // shell never sends others, but a stray one must change nothing.
+    if (player != g.state.CurrentPlayer || player < 1 || player > g.sheetCount() || !g.localTurn())
+        return;
+    SheetWindow &sheet = g.sheet(player);
+    if (!sheet.griMain.Enabled || !sheet.enabled || sheet.readOnly || row < 0 || row >= SheetRows || col < 0
+        || col >= sheet.columns())
+        return;
+    sheet.griMain.Row = row;
+    sheet.griMain.Col = col;
+    griMain_Click();
+}
+
+void TurnFlow::sheetKeyPress(int player, int keyCode)
+{
+    if (keyCode != 13 || player < 1 || player > g.sheetCount())
+        return;
+    const Grid &grid = g.sheet(player).griMain;
+    clickCell(player, grid.Row, grid.Col);
+}
+
+void TurnFlow::griMain_Click()
+{
+    ChangeGuard guard(g);
+    GameState &s = g.state;
+    if (s.CheckMode == 1) {
+        CheckClick();
+        return;
+    }
+    const Grid &grid = g.currentSheet().griMain;
+    const int row = grid.Row, col = grid.Col;
+    if (!IsCellWritable(grid, row, col)) {
+        g.beep();
+        return;
+    }
+    switch (columnRule(grid, s.NoC, row, col, s.AnnouncedRow, s.ThrowNumber)) {
+    case ClickOutcome::Write:
+        WriteResult();
+        break;
+    case ClickOutcome::Announce:
+        g.decisions.announceRow();
+        break;
+    case ClickOutcome::Refuse:
+        g.beep();
+        break;
+    }
+}
+
+void TurnFlow::WriteResult()
+{
+    ChangeGuard guard(g);
+    GameState &s = g.state;
+    SheetWindow &sheet = g.currentSheet();
+    Grid &grid = sheet.griMain;
+
+    s.WriteRow = grid.Row;
+    s.WriteCol = grid.Col;
+    if (s.CheckMode != 1) {
+        if (g.isNetworkGame() && g.isLocalPlayer(s.CurrentPlayer))
+            g.send(QStringLiteral("wri%1c%2").arg(s.WriteRow).arg(s.WriteCol));
+        // Nothing of this write is added yet; undo takes off exactly what it adds.
+        s.AddedValue = 0;
+        g.percent.beginDecision();
+        g.undo.rememberBeforeWrite(sheet.lblResult2);
+    }
+    s.faceCounts = countFaces(s.DiceValues, s.NoD);
+
+    const int row = s.WriteRow;
+    if (isNumberRow(row)) {
+        setNumber(grid.current(), scoreRow(s.faceCounts, row));
+        if (s.CheckMode == 1) {
+            sheet.tmrCheckEnabled = true;
+            m_checkTimer.start();
+            s.CheckMode = 0;
+            g.sums.PreviewUpperSum();
+            grid.Row = s.WriteRow;
+            g.sums.MirrorSums(s.CurrentPlayer, s.WriteCol);
+            return;
+        }
+        g.sums.UpdateUpperSum();
+        if (row == Ones) {
+            grid.Col = s.WriteCol;
+            g.sums.UpdateDifference(Ones);
+        }
+    } else if (s.CheckMode == 1) {
+        // only number rows can be previewed
+        g.beep();
+        endCheckAttempt();
+        return;
+    } else {
+        const int value = scoreRow(s.faceCounts, row);
+        if (row == Max || row == Min) {
+            setNumber(grid.current(), value);
+            g.sums.UpdateDifference(row);
+        } else {
+            if (value == 0)
+                grid.setText(CrossedText);
+            else
+                setNumber(grid.current(), value);
+            const int maximum = combinationMaximum(row);
+            g.percent.AddAchieved(2, value, maximum);
+            g.percent.AddAchieved(3, value, maximum);
+            g.percent.LowerPossible(2, maximum - value);
+            g.percent.LowerPossible(3, maximum - value);
+            g.sums.UpdateLowerSum();
+        }
+    }
+
+    grid.Enabled = false;
+    s.LastWriteRow = s.WriteRow;
+    s.LastWriteCol = s.WriteCol;
+
+    if (s.GameOver == 1) {
+        sheet.cmdUndo.visible = false;
+        // the duel file records people: a game with a computer seat stays out of it
+        if (g.menu.optionsDuel && s.PlayerCount >= 2 && g.results && !g.computers.anyComputer())
+            g.results->UpdateDuelScore();
+        return;
+    }
+    passTurn();
+}
+
+void TurnFlow::passTurn()
+{
+    GameState &s = g.state;
+    SheetWindow &writer = g.currentSheet();
+    DiceWindow &dice = g.frmDices;
+
+    for (int i = 0; i < s.NoD; ++i) {
+        dice.User_Dice[i].enabled = false; // no keeping before the next throw
+        s.KeptDice[i] = 0;
+        dice.User_Dice[i].borderStyle = 0;
+    }
+    writer.cmdCheck.visible = false;
+    if (g.isNetworkGame() && !g.isLocalPlayer(s.CurrentPlayer))
+        writer.enabled = false;
+    // A write into the announce column is final. Write may have shown the
+    // button already, so it is hidden here rather than merely left alone.
+    writer.cmdUndo.visible = s.WriteCol != announceColumn(s.NoC);
+
+    if (s.CurrentPlayer == s.PlayerCount) {
+        s.CurrentPlayer = 1;
+        ++s.RoundNumber;
+    } else {
+        ++s.CurrentPlayer;
+    }
+
+    dice.enabled = true;
+    g.captionDiceWindow(g.state.CurrentPlayer);
+    dice.lblTalk = g.tr(Text::TakeAThrow);
+    dice.cmdThrow.enabled = true;
+    if (g.isNetworkGame())
+        dice.enabled = g.isLocalPlayer(s.CurrentPlayer);
+    dice.cmdWrite.enabled = false;
+    dice.cmdAssign.enabled = false;
+    s.ThrowNumber = 1;
+    s.AnnouncedRow = -1;
+    if (dice.enabled)
+        g.requestFocus(Focus::ThrowButton);
+}
+
+void TurnFlow::CheckGameEnd()
+{
+    GameState &s = g.state;
+    SheetWindow &sheet = g.currentSheet();
+    const Grid &grid = sheet.griMain;
+    int grandTotal = 0;
+    for (int c = 0; c < s.NoC; ++c) {
+        if (!grid.filled(ColumnTotal, c))
+            return;
+        grandTotal += cellValue(grid.at(ColumnTotal, c));
+    }
+    setNumber(sheet.lblResult2, grandTotal);
+    // Everyone gets the same number of turns: the game ends with the last player's sheet.
+    if (s.CurrentPlayer != s.PlayerCount)
+        return;
+
+    g.dice.unloadWindow();
+    sheet.cmdCheck.visible = false;
+    if (s.SaveLoadCount < 3) {
+        if (g.results)
+            g.results->UpdateBestScores();
+    } else {
+        g.ui.message(g.tr(Text::NoHighScores), QStringLiteral("Zarn"));
+    }
+    s.GameOver = 1;
+}
+
+void TurnFlow::cmdCheck_Click()
+{
+    ChangeGuard guard(g);
+    GameState &s = g.state;
+    SheetWindow &sheet = g.currentSheet();
+    if (s.GameOver == 1 || !sheet.cmdCheck.visible || !sheet.cmdCheck.enabled || !g.localTurn())
+        return;
+    sheet.cmdCheck.enabled = false;
+    if (sheet.griMain.Enabled) {
+        s.CheckGridWasEnabled = 1;
+        s.CheckMode = 1;
+    } else {
+        sheet.griMain.Enabled = true;
+        g.frmDices.enabled = false;
+        s.CheckMode = 1;
+    }
+}
+
+void TurnFlow::CheckClick()
+{
+    Grid &grid = g.currentSheet().griMain;
+    if (!IsCellWritable(grid, grid.Row, grid.Col)) {
+        g.beep();
+        g.beep();
+        endCheckAttempt();
+        return;
+    }
+    grid.Enabled = false;
+    WriteResult();
+}
+
+void TurnFlow::endCheckAttempt()
+{
+    GameState &s = g.state;
+    SheetWindow &sheet = g.currentSheet();
+    if (s.CheckGridWasEnabled == 1) {
+        sheet.griMain.Enabled = true;
+    } else {
+        sheet.griMain.Enabled = false;
+        g.frmDices.enabled = true;
+    }
+    s.CheckGridWasEnabled = 0;
+    s.CheckMode = 0;
+    sheet.cmdCheck.enabled = true;
+}
+
+void TurnFlow::tmrCheck_Timer()
+{
+    ChangeGuard guard(g);
+    m_checkTimer.stop();
+    GameState &s = g.state;
+    if (g.sheetCount() < s.CurrentPlayer)
+        return;
+    SheetWindow &sheet = g.currentSheet();
+    if (!sheet.tmrCheckEnabled)
+        return;
+    sheet.griMain.at(s.WriteRow, s.WriteCol).clear();
+    sheet.griMain.at(UpperSum, s.WriteCol).clear();
+    sheet.cmdCheck.enabled = true;
+    sheet.tmrCheckEnabled = false;
+    if (s.CheckGridWasEnabled == 1) {
+        s.CheckGridWasEnabled = 0;
+        sheet.griMain.Enabled = true;
+    } else {
+        g.frmDices.enabled = true;
+    }
+    g.sums.MirrorSums(s.CurrentPlayer, s.WriteCol);
+}

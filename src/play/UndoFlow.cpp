@@ -1,0 +1,154 @@
+#include "play/UndoFlow.h"
+
+#include "play/Game.h"
+#include "rules/CellText.h"
+
+void UndoFlow::cmdUndo_Click(int sheetPlayer)
+{
+    ChangeGuard guard(g);
+    if (sheetPlayer < 1 || sheetPlayer > g.sheetCount() || g.state.GameOver == 1)
+        return;
+    const SheetWindow &sheet = g.sheet(sheetPlayer);
+    // the button is only there while its decision can still be taken back
+    if (!sheet.cmdUndo.visible || !sheet.enabled || sheet.readOnly || g.state.CheckMode == 1
+        || g.turn.checkTimerActive())
+        return;
+    const int player = sheet.playerFromCaption();
+    if ((g.isNetworkGame() && !g.isLocalPlayer(player)) || g.frmNames.visible || g.frmOptions.visible)
+        return;
+    if (g.computers.isComputer(player)) // a computer's decisions are its own
+        return;
+    UndoDecision(player);
+}
+
+void UndoFlow::backToThrowing()
+{
+    DiceWindow &w = g.frmDices;
+    g.currentSheet().griMain.Enabled = false;
+    w.enabled = true;
+    g.requestFocus(Focus::DiceWindow);
+    w.cmdWrite.enabled = true;
+    w.cmdThrow.enabled = true;
+}
+
+void UndoFlow::lockForOtherCopies()
+{
+    if (g.isNetworkGame() && !g.isLocalPlayer(g.state.CurrentPlayer)) {
+        g.currentSheet().enabled = false;
+        g.frmDices.enabled = false;
+    }
+}
+
+void UndoFlow::UndoDecision(int player)
+{
+    ChangeGuard guard(g);
+    GameState &s = g.state;
+    DiceWindow &w = g.frmDices;
+
+    if (g.isNetworkGame() && player != 0 && g.isLocalPlayer(player)) {
+        g.Network->aboutToAct();
+        g.send(QStringLiteral("und%1").arg(s.LastWriteRow == -1 ? 1 : 0));
+    }
+    g.currentSheet().cmdUndo.visible = false;
+    w.lblTalk = g.tr(Text::ChangedDecision);
+
+    if (s.LastWriteRow == -1) {
+        // Write taken back: the same turn goes on where it stopped
+        backToThrowing();
+        g.decisions.CheckForcedDecision();
+        lockForOtherCopies();
+        return;
+    }
+
+    if (s.LastWriteCol == announceColumn(s.NoC)) {
+        // the announcement taken back; dice it kept stay kept
+        s.AnnouncedRow = -1;
+        backToThrowing();
+        w.cmdAssign.enabled = true;
+        g.currentSheet().griMain.at(s.LastWriteRow, s.LastWriteCol).clear();
+        s.ThrowNumber = s.LastThrowNumber;
+        for (int i = 0; i < s.NoD; ++i)
+            w.User_Dice[i].enabled = true;
+        g.decisions.CheckForcedDecision();
+        lockForOtherCopies();
+        return;
+    }
+
+    // a write taken back: the turn returns to the writer
+    s.CurrentPlayer = s.CurrentPlayer == 1 ? s.PlayerCount : s.CurrentPlayer - 1;
+    if (s.CurrentPlayer == s.PlayerCount && s.RoundNumber > 0)
+        --s.RoundNumber; // the turn had passed back to player 1
+    SheetWindow &writer = g.currentSheet();
+    writer.cmdUndo.visible = false;
+    if (s.CheckMode == 0) {
+        writer.cmdCheck.visible = true;
+        writer.cmdCheck.enabled = true;
+    }
+    w.caption = g.paddedName(s.CurrentPlayer);
+    s.ThrowNumber = s.LastThrowNumber;
+    writer.griMain.at(s.LastWriteRow, s.LastWriteCol).clear();
+    // The sums go first: a write that completed the last ordinary column must
+    // not leave its total behind for the forced-decision test to see.
+    UndoSums(s.LastWriteRow, s.LastWriteCol);
+    g.sums.MirrorSums(s.CurrentPlayer, s.LastWriteCol);
+    if (s.ThrowNumber == 4) {
+        w.enabled = false;
+        writer.griMain.Enabled = true;
+        g.requestFocus(Focus::Sheet);
+    } else {
+        backToThrowing();
+        w.cmdAssign.enabled = s.ThrowNumber == 2;
+        for (int i = 0; i < s.NoD; ++i)
+            w.User_Dice[i].enabled = true;
+        g.decisions.CheckForcedDecision();
+        writer.griMain.Col = s.LastWriteCol; // the cursor stays in the column taken back
+    }
+    lockForOtherCopies();
+}
+
+void UndoFlow::UndoSums(int row, int col)
+{
+    GameState &s = g.state;
+    SheetWindow &sheet = g.currentSheet();
+    Grid &grid = sheet.griMain;
+    Percentages &percent = g.percent;
+
+    // Back by what the write added; an empty total (nothing scored yet) stays empty.
+    const int restored = cellValue(sheet.lblResult2) - s.AddedValue;
+    if (cellValue(m_resultBefore) == restored)
+        sheet.lblResult2 = m_resultBefore;
+    else
+        setNumber(sheet.lblResult2, restored);
+    grid.Col = col;
+
+    auto undoMiddle = [&] {
+        if (grid.filled(Difference, col)) {
+            percent.RestoreAchieved(1);
+            grid.at(Difference, col).clear();
+            percent.RestoreAchieved(3);
+        }
+        percent.RestorePossible(1);
+        percent.RestorePossible(3);
+    };
+
+    if (row >= Difference) {
+        percent.RestoreAchieved(2);
+        grid.at(LowerSum, col).clear();
+        percent.RestoreAchieved(3);
+        percent.RestorePossible(2);
+        percent.RestorePossible(3);
+    } else if (row >= UpperSum) {
+        undoMiddle();
+    } else {
+        if (grid.filled(UpperSum, col)) {
+            percent.RestoreAchieved(0);
+            grid.at(UpperSum, col).clear();
+            percent.RestoreAchieved(3);
+        }
+        percent.RestorePossible(0);
+        percent.RestorePossible(3);
+        if (row == Ones)
+            undoMiddle();
+    }
+    grid.at(ColumnTotal, col).clear();
+}

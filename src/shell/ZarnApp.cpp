@@ -1,0 +1,37 @@
+#include "shell/ZarnApp.h"
+
+#include "shell/ShellUi.h"
+#include "shell/net/NetWindows.h"
+
+ZarnApp::ZarnApp(ShellUi &ui, DiceSource &dice, Remembered *remembered)
+    : ZarnApp(static_cast<Ui &>(ui), dice, remembered)
+{
+    m_shellUi = &ui;
+    ui.setMessageSink([this](const QString &text, const QString &title, std::function<void()> then) {
+        window.showMessage(text, title, std::move(then));
+    });
+}
+
+ZarnApp::ZarnApp(Ui &ui, DiceSource &dice, Remembered *remembered)
+    : game(ui, dice)
+    , store(game)
+    , net(game)
+    , window(game, store)
+    , netWindows(new NetWindows(game, net, window.mdiArea(), &window))
+{
+    game.remembered = remembered;
+    QObject::connect(netWindows, &NetWindows::helpRequested, &window, &ZarnWindow::showHelp);
+}
+
+ZarnApp::~ZarnApp()
+{
+    // The window goes before the Ui: nothing may reach it any more.
+    if (m_shellUi)
+        m_shellUi->setMessageSink({});
+}
+
+void ZarnApp::start(const QString &startupDir, const QString &fallbackDir)
+{
+    window.show();
+    window.start(startupDir, fallbackDir);
+}

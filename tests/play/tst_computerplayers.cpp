@@ -1,0 +1,281 @@
+#include "AutoPlayer.h"
+#include "FakeUi.h"
+#include "GameFixture.h"
+#include "HeadlessGame.h"
+#include "Snapshot.h"
+#include "play/ComputerPlayer.h"
+#include "rules/CellText.h"
+#include "play/MainMenu.h"
+
+#include <QTest>
+
+#include <functional>
+
+using engine::Action;
+
+namespace {
+
+// What the turn looks like, beyond the sheet: enough to see that nothing moved.
+QString turnState(const Game &g)
+{
+    const GameState &s = g.state;
+    QString kept;
+    for (int i = 0; i < s.NoD; ++i)
+        kept += QString::number(s.KeptDice[i]);
+    return QStringLiteral("player %1 throw %2 announced %3 kept %4 grid %5 window %6 check %7")
+        .arg(s.CurrentPlayer).arg(s.ThrowNumber).arg(s.AnnouncedRow).arg(kept)
+        .arg(g.currentSheetConst().griMain.Enabled).arg(g.frmDices.enabled).arg(s.CheckMode);
+}
+
+} // namespace
+
+// Computer seats, their turns and the hint.
+class ComputerPlayersTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void humanCannotActForTheComputer_data()
+    {
+        QTest::addColumn<bool>("afterFirstThrow");
+        QTest::addColumn<std::function<void(GameFixture &)>>("act");
+        using F = std::function<void(GameFixture &)>;
+        QTest::newRow("Throw") << false << F([](GameFixture &f) { f.game.dice.cmdThrow_Click(); });
+        QTest::newRow("Throw again") << true << F([](GameFixture &f) { f.game.dice.cmdThrow_Click(); });
+        QTest::newRow("keep a die") << true << F([](GameFixture &f) { f.game.dice.User_Dice_Click(0); });
+        QTest::newRow("digit key") << true << F([](GameFixture &f) { f.game.dice.Form_KeyPress('2'); });
+        QTest::newRow("Assign") << true << F([](GameFixture &f) { f.game.decisions.cmdAssign_Click(); });
+        QTest::newRow("Write") << true << F([](GameFixture &f) { f.game.decisions.cmdWrite_Click(); });
+        QTest::newRow("click a cell") << true << F([](GameFixture &f) { f.click(ZarnRow, 1); });
+        QTest::newRow("Enter on the sheet") << true << F([](GameFixture &f) { f.game.turn.sheetKeyPress(2, 13); });
+        QTest::newRow("Check") << true << F([](GameFixture &f) { f.game.turn.cmdCheck_Click(); });
+        QTest::newRow("Hint") << true << F([](GameFixture &f) { f.game.advisor.mnuGameHint_Click(); });
+    }
+
+    // Player 2 is the computer: during its turn no input of the person reaches the game.
+    void humanCannotActForTheComputer()
+    {
+        QFETCH(bool, afterFirstThrow);
+        QFETCH(std::function<void(GameFixture &)>, act);
+        GameFixture f(2, 1);
+        f.game.state.computerSeat[2] = true;
+        f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5});
+        QCOMPARE(f.game.state.CurrentPlayer, 2);
+        QVERIFY(f.game.computers.waiting()); // its first step is due after a pause
+        if (afterFirstThrow) {
+            f.diceSource.push({4, 4, 4, 2, 2, 6});
+            f.game.computers.stepNow();
+            QCOMPARE(f.game.state.ThrowNumber, 2);
+        }
+        const QStringList sheet = sheetSnapshot(f.game, 2);
+        const QString state = turnState(f.game);
+        const QString talk = f.game.frmDices.lblTalk;
+
+        act(f);
+
+        QCOMPARE(turnState(f.game), state);
+        QCOMPARE(sheetSnapshot(f.game, 2), sheet);
+        if (QByteArray(QTest::currentDataTag()) != "Hint")
+            QCOMPARE(f.game.frmDices.lblTalk, talk);
+    }
+
+    void aComputerTurnGoesStepByStep()
+    {
+        GameFixture f(2, 1);
+        f.game.state.computerSeat[2] = true;
+        f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5});
+        const int rounds = f.game.state.RoundNumber;
+        // a step at a time: the first throw first, and the turn is not over yet
+        f.game.computers.stepNow();
+        QCOMPARE(f.game.state.ThrowNumber, 2);
+        QCOMPARE(f.game.state.CurrentPlayer, 2);
+        QVERIFY(!f.game.sheet(2).cmdCheck.visible);
+        int steps = 1;
+        while (f.game.state.CurrentPlayer == 2 && steps < 40) {
+            QVERIFY(f.game.computers.waiting() || f.game.state.CurrentPlayer != 2);
+            f.game.computers.stepNow();
+            ++steps;
+        }
+        QCOMPARE(f.game.state.CurrentPlayer, 1);
+        QCOMPARE(f.game.state.RoundNumber, rounds + 1);
+        QVERIFY(!f.game.computers.waiting()); // the person's turn: nothing scheduled
+        QCOMPARE(f.ui.beeps, 0);
+        // the computer's write cannot be taken back by the person
+        QVERIFY(!f.game.sheet(2).cmdUndo.visible);
+        const QStringList sheet = sheetSnapshot(f.game, 2);
+        f.game.sheet(2).cmdUndo.visible = true; // even if its button were there
+        f.game.undo.cmdUndo_Click(2);
+        QCOMPARE(f.game.state.CurrentPlayer, 1);
+        QCOMPARE(sheetSnapshot(f.game, 2), sheet);
+    }
+
+    void pauseFollowsTheSpeed_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("slow") << int(ComputerTurns::Slow) << true;
+        QTest::newRow("normal") << int(ComputerTurns::Normal) << true;
+        QTest::newRow("fast") << int(ComputerTurns::Fast) << true;
+        QTest::newRow("instant") << int(ComputerTurns::Instant) << false;
+    }
+
+    void pauseFollowsTheSpeed()
+    {
+        QFETCH(int, speed);
+        QFETCH(bool, paused);
+        QCOMPARE(ComputerTurns::pauseMs(speed) > 0, paused);
+        if (speed > ComputerTurns::Slow)
+            QVERIFY(ComputerTurns::pauseMs(speed) < ComputerTurns::pauseMs(speed - 1));
+        GameFixture f(1, 1);
+        MainMenu menu(f.game);
+        f.game.menu.computerSpeed = ComputerTurns::Normal;
+        menu.mnuSpeed_Click(speed);
+        QCOMPARE(f.game.menu.computerSpeed, speed);
+        for (int s = ComputerTurns::Slow; s <= ComputerTurns::Instant; ++s)
+            QCOMPARE(menu.checked(MainMenu::Entry(MainMenu::mnuSpeedSlow + s)), s == speed);
+    }
+
+    void computersPlayAGameAlone_data()
+    {
+        QTest::addColumn<int>("columnsOption");
+        for (int option = 0; option < 3; ++option)
+            QTest::addRow("variant %d", option + 1) << option;
+    }
+
+    // Four computer seats chosen for the next game: it runs to its end by itself.
+    void computersPlayAGameAlone()
+    {
+        QFETCH(int, columnsOption);
+        HeadlessGame h(7, 1, columnsOption);
+        h.game.menu.computerSpeed = ComputerTurns::Instant;
+        for (int p = 1; p <= MaxPlayers; ++p)
+            h.game.computerChoice[p] = true;
+        h.game.state.PendingPlayerCount = 4;
+        h.game.newGame.NewGame();
+        QTRY_VERIFY_WITH_TIMEOUT(h.game.state.GameOver == 1, 120000);
+        QCOMPARE(h.ui.beeps, 0);
+        for (int p = 1; p <= 4; ++p) {
+            const Grid &grid = h.game.sheet(p).griMain;
+            int total = 0;
+            for (int c = 0; c < h.game.state.NoC; ++c) {
+                for (int r = 0; r < SheetRows; ++r)
+                    QVERIFY(grid.filled(r, c) && grid.at(r, c) != AnnouncedText);
+                total += cellValue(grid.at(ColumnTotal, c));
+            }
+            QCOMPARE(cellValue(h.game.sheet(p).lblResult2), total);
+        }
+    }
+
+    void hintIsWhatTheComputerWouldDo_data()
+    {
+        computersPlayAGameAlone_data();
+    }
+
+    // At positions of random games, the hint is the computer's action there,
+    // said in the message line and marked, and it changes nothing else.
+    void hintIsWhatTheComputerWouldDo()
+    {
+        QFETCH(int, columnsOption);
+        HeadlessGame h(11, 2, columnsOption);
+        AutoPlayer random(h.game, 11, {true, true});
+        int hints = 0;
+        for (int i = 0; i < 400 && h.game.state.GameOver == 0; ++i) {
+            random.playToEnd(1);
+            if (h.game.state.GameOver == 1 || !h.game.frmDices.loaded)
+                break;
+            const int player = h.game.state.CurrentPlayer;
+            const QStringList sheet = sheetSnapshot(h.game, player);
+            const QString state = turnState(h.game);
+            const int beeps = h.ui.beeps;
+            h.game.advisor.mnuGameHint_Click();
+            QCOMPARE(h.ui.beeps, beeps);
+            QCOMPARE(sheetSnapshot(h.game, player), sheet);
+            QCOMPARE(turnState(h.game), state);
+
+            const Action *hint = h.game.advisor.current();
+            QVERIFY(hint);
+            QVERIFY(*hint == ComputerPlayer(h.game).advise());
+            QCOMPARE(h.game.frmDices.lblTalk, h.game.advisor.describe(*hint, Language::English));
+            QVERIFY(h.game.frmDices.lblTalk.contains(QString::number(qRound(hint->expectedTotal))));
+            for (int d = 0; d < h.game.state.NoD; ++d)
+                QCOMPARE(h.game.advisor.dieMarked(d),
+                         hint->kind == Action::Kind::Throw && h.game.state.ThrowNumber > 1 && hint->keep[size_t(d)]);
+            if (hint->kind == Action::Kind::Write || hint->kind == Action::Kind::Announce)
+                QVERIFY(h.game.advisor.cellMarked(player, hint->row, hint->col));
+            ++hints;
+        }
+        QVERIFY(hints > 100);
+    }
+
+    void hintSaysTheActionInBothLanguages()
+    {
+        GameFixture f(1, 0);
+        f.throwDice({6, 6, 6, 2, 3});
+        f.game.advisor.mnuGameHint_Click();
+        const Action *hint = f.game.advisor.current();
+        QVERIFY(hint);
+        QCOMPARE(hint->kind, Action::Kind::Throw); // three sixes on an empty sheet: throw for more
+        QCOMPARE(f.game.frmDices.lblTalk,
+                 QStringLiteral("Hint: keep 6, 6, 6, throw again (total ~%1)").arg(qRound(hint->expectedTotal)));
+        MainMenu(f.game).mnuSerbian_Click();
+        f.game.advisor.mnuGameHint_Click();
+        QCOMPARE(f.game.frmDices.lblTalk,
+                 QStringLiteral("Savet: sacuvaj 6, 6, 6, bacaj (zbir ~%1)").arg(qRound(hint->expectedTotal)));
+        // once the position moves on, the marks go
+        f.game.dice.User_Dice_Click(3);
+        f.throwDice({1, 1});
+        QVERIFY(!f.game.advisor.current());
+        QVERIFY(!f.game.advisor.dieMarked(0));
+    }
+
+    void optionsGiveSeatsToTheComputer_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<QList<int>>("ticked");
+        QTest::addColumn<QList<int>>("computers");
+        QTest::newRow("one of two") << 2 << false << QList<int>{1} << QList<int>{2};
+        QTest::newRow("all four") << 4 << false << QList<int>{0, 1, 2, 3} << QList<int>{1, 2, 3, 4};
+        QTest::newRow("seats beyond the players") << 2 << false << QList<int>{0, 3} << QList<int>{1};
+        QTest::newRow("network game: people only") << 2 << true << QList<int>{1} << QList<int>{};
+    }
+
+    void optionsGiveSeatsToTheComputer()
+    {
+        QFETCH(int, players);
+        QFETCH(bool, network);
+        QFETCH(QList<int>, ticked);
+        QFETCH(QList<int>, computers);
+        GameFixture f(1, 1);
+        f.game.menu.optionsStatistics = true; // no names to ask
+        f.game.frmOptions.show();
+        f.game.frmOptions.HScroll1_Change(players);
+        f.game.frmOptions.setNetwork(network);
+        for (int seat : ticked)
+            f.game.frmOptions.chkComputer_Click(seat, true);
+        f.game.frmOptions.cmdOk_Click(); // starts the new game (no network link: it is played here)
+        QCOMPARE(f.game.sheetCount(), players);
+        for (int p = 1; p <= MaxPlayers; ++p) {
+            QCOMPARE(f.game.state.computerSeat[p], computers.contains(p));
+            if (p <= players)
+                QCOMPARE(f.game.sheet(p).lblComputer.isEmpty(), !computers.contains(p));
+        }
+    }
+
+    void sheetSaysComputerInTheLanguage()
+    {
+        GameFixture f(2, 2);
+        f.game.menu.optionsStatistics = true;
+        f.game.computerChoice[2] = true;
+        f.game.state.PendingPlayerCount = 2;
+        f.game.newGame.NewGame();
+        QCOMPARE(f.game.sheet(1).lblComputer, QString());
+        QCOMPARE(f.game.sheet(2).lblComputer, QStringLiteral("Computer"));
+        MainMenu menu(f.game);
+        menu.mnuSerbian_Click();
+        QCOMPARE(f.game.sheet(2).lblComputer, QStringLiteral("Racunar"));
+        QCOMPARE(menu.caption(MainMenu::mnuGameHint), QStringLiteral("&Savet"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ComputerPlayersTest)
+#include "tst_computerplayers.moc"

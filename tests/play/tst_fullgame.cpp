@@ -1,0 +1,117 @@
+#include "AutoPlayer.h"
+#include "FakeUi.h"
+#include "play/DiceSource.h"
+#include "rules/CellText.h"
+
+#include <QTest>
+
+namespace {
+
+// Counts the turns each player completed: one write that stood, per turn.
+struct TurnCounter : ResultsRecorder {
+    int bestScores = 0;
+    void UpdateBestScores() override { ++bestScores; }
+    void UpdateDuelScore() override {}
+};
+
+} // namespace
+
+// Whole games in every variant with one to four players, played by an automatic
+// player through the same handlers a person uses; the finished sheets must add up.
+class FullGameTest : public QObject {
+    Q_OBJECT
+
+private:
+    void checkFinishedSheet(Game &game, int player)
+    {
+        const SheetWindow &sheet = game.sheet(player);
+        const Grid &grid = sheet.griMain;
+        int grandTotal = 0;
+        for (int c = 0; c < grid.Cols; ++c) {
+            int upper = 0, lower = 0;
+            for (int r = 0; r < SheetRows; ++r) {
+                QVERIFY2(grid.filled(r, c) && grid.at(r, c) != QStringLiteral("A!"),
+                         qPrintable(QStringLiteral("player %1 cell %2,%3").arg(player).arg(r).arg(c)));
+                if (isNumberRow(r))
+                    upper += cellValue(grid.at(r, c));
+                if (isCombinationRow(r))
+                    lower += cellValue(grid.at(r, c));
+            }
+            if (upper >= 60)
+                upper += 30;
+            QCOMPARE(cellValue(grid.at(UpperSum, c)), upper);
+            QCOMPARE(cellValue(grid.at(Difference, c)),
+                     (cellValue(grid.at(Max, c)) - cellValue(grid.at(Min, c))) * cellValue(grid.at(Ones, c)));
+            QCOMPARE(cellValue(grid.at(LowerSum, c)), lower);
+            const int total = cellValue(grid.at(ColumnTotal, c));
+            QCOMPARE(total, upper + cellValue(grid.at(Difference, c)) + lower);
+            for (int k = 0; k < 4; ++k)
+                QCOMPARE(sheet.griSum[k][c], grid.at(SumGridRows[k], c));
+            grandTotal += total;
+        }
+        QCOMPARE(cellValue(sheet.lblResult2), grandTotal);
+        // Every item is written, so what is still possible is what was achieved.
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(game.percent.AchievedMax[player][k], game.state.SectionMaxima[k]);
+            QCOMPARE(game.percent.PossibleSum[player][k], game.percent.AchievedSum[player][k]);
+        }
+        QCOMPARE(game.percent.AchievedSum[player][3], grandTotal);
+    }
+
+private slots:
+    void playsToTheEnd_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<int>("columnsOption");
+        QTest::addColumn<bool>("decisions");
+        for (int option = 0; option < 3; ++option)
+            for (int players = 1; players <= 4; ++players)
+                for (bool decisions : {false, true})
+                    QTest::addRow("variant %d, %d players%s", option + 1, players, decisions ? ", announce/hand/undo" : "")
+                        << players << option << decisions;
+    }
+
+    void playsToTheEnd()
+    {
+        QFETCH(int, players);
+        QFETCH(int, columnsOption);
+        QFETCH(bool, decisions);
+        for (quint32 seed = 1; seed <= 3; ++seed) {
+            FakeUi ui;
+            RandomDiceSource dice(seed * 7919 + quint32(players * 10 + columnsOption));
+            Game game(ui, dice);
+            TurnCounter recorder;
+            game.results = &recorder;
+            game.state.PendingPlayerCount = players;
+            game.state.ColumnsOption = columnsOption;
+            game.newGame.NewGame();
+            for (int p = 1; p <= players; ++p)
+                game.frmNames.cmdOK_Click();
+
+            AutoPlayer bot(game, seed, {decisions, decisions});
+            int undoChecks = 0;
+            bot.onUndo = [&undoChecks](const QStringList &before, const QStringList &after) {
+                ++undoChecks;
+                QCOMPARE(after, before);
+            };
+            QVERIFY(bot.playToEnd());
+            QCOMPARE(undoChecks, bot.undos());
+            if (QTest::currentTestFailed())
+                return;
+            for (int p = 1; p <= players; ++p) {
+                checkFinishedSheet(game, p);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            // every player had the same number of turns: one per player cell
+            QCOMPARE(game.state.RoundNumber, game.state.NoC * 12 - 1);
+            QCOMPARE(game.state.CurrentPlayer, players);
+            QCOMPARE(recorder.bestScores, 1);
+            if (decisions)
+                QVERIFY(bot.announcements() > 0 && bot.handWrites() > 0 && bot.undos() > 0);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(FullGameTest)
+#include "tst_fullgame.moc"
