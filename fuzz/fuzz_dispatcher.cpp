@@ -17,7 +17,7 @@
 #include "SheetChecks.h"
 #include "net/MessageDispatcher.h"
 #include "net/TalkWindow.h"
-#include "net/clsNetwork.h"
+#include "net/Connection.h"
 #include "play/DiceSource.h"
 #include "play/Game.h"
 
@@ -128,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             pending += piece;
             dispatcher.DispatchMessages(pending, sender);
             // the connection gives up on a peer whose message never ends
-            if (pending.size() > clsNetwork::MaxPendingBytes)
+            if (pending.size() > Connection::MaxPendingBytes)
                 break;
         }
         checkConsistent(game);

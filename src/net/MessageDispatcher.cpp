@@ -2,7 +2,7 @@
 
 #include "net/NetLog.h"
 #include "net/TalkWindow.h"
-#include "net/clsNetwork.h"
+#include "net/Connection.h"
 #include "play/Game.h"
 #include "rules/CellText.h"
 #include "rules/ColumnRules.h"
@@ -35,7 +35,7 @@ MessageDispatcher::MessageDispatcher(Game &game, TalkWindow &talk)
 {
 }
 
-void MessageDispatcher::setNetwork(clsNetwork *network)
+void MessageDispatcher::setNetwork(Connection *network)
 {
     m_network = network;
     m_variantArrived = {};
@@ -198,8 +198,6 @@ void MessageDispatcher::execute(const NetMessage &message)
         variantPart(m_announcedDice, message.value);
         break;
     case NetMessage::Kind::Txt:
-        if (m_network)
-            m_network->setMessage(message.text);
         if (g.frmNames.visible)
             g.frmNames.txtName_Change(message.text);
         break;

@@ -11,7 +11,7 @@
 
 class Game;
 class TalkWindow;
-class clsNetwork;
+class Connection;
 
 // Replays what the other copies did. Every whole message received is checked
 // before anything of the game is touched: its values must be in range and
@@ -25,7 +25,7 @@ public:
 
     // The connection whose messages are dispatched from now on (null for none).
     // Messages of an earlier connection still being dispatched are abandoned.
-    void setNetwork(clsNetwork *network);
+    void setNetwork(Connection *network);
 
     // A client between its "Start" and the variant: "NoC" and "NoD" are
     // awaited in either order. `arrived` runs once both are known and make a
@@ -72,7 +72,7 @@ private:
 
     Game &g;
     TalkWindow &m_talk;
-    QPointer<clsNetwork> m_network;
+    QPointer<Connection> m_network;
     std::optional<GamePosition> m_beforeOwnAction;
     std::function<void()> m_variantArrived;
     std::function<void()> m_variantUnplayable;

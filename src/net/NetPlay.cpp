@@ -46,13 +46,13 @@ void NetPlay::settingsAccepted(int isServer, const QString &address)
     g.state.NetworkGame = 1;
     dropNetwork();
 
-    m_network = std::make_unique<clsNetwork>();
-    clsNetwork *network = m_network.get();
+    m_network = std::make_unique<Connection>();
+    Connection *network = m_network.get();
     network->setPort(quint16(qBound(0, frmNetLog.port, 65535)));
     network->setPlayers(g.state.PlayerCount);
-    connect(network, &clsNetwork::connected, this, &NetPlay::onConnected);
-    connect(network, &clsNetwork::failed, this, &NetPlay::onFailed);
-    connect(network, &clsNetwork::lost, this, &NetPlay::onLost);
+    connect(network, &Connection::connected, this, &NetPlay::onConnected);
+    connect(network, &Connection::failed, this, &NetPlay::onFailed);
+    connect(network, &Connection::lost, this, &NetPlay::onLost);
     m_dispatcher.setNetwork(network);
     network->setDispatcher(&m_dispatcher);
 

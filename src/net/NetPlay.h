@@ -4,7 +4,7 @@
 #include "net/NetLogDialog.h"
 #include "net/TalkWindow.h"
 #include "net/WaitWindow.h"
-#include "net/clsNetwork.h"
+#include "net/Connection.h"
 #include "play/Ui.h"
 
 #include <QObject>
@@ -36,7 +36,7 @@ public:
     ~NetPlay() override;
 
     Phase phase() const { return m_phase; }
-    clsNetwork *Network() const { return m_network.get(); }
+    Connection *Network() const { return m_network.get(); }
     MessageDispatcher &dispatcher() { return m_dispatcher; }
 
     // Called by the new-game procedure: shows the settings dialog.
@@ -65,6 +65,6 @@ public:
 
 private:
     MessageDispatcher m_dispatcher;
-    std::unique_ptr<clsNetwork> m_network;
+    std::unique_ptr<Connection> m_network;
     Phase m_phase = Phase::Idle;
 };

@@ -16,8 +16,6 @@ void WaitWindow::hide()
 {
     ChangeGuard guard(g);
     visible = false;
-    if (clsNetwork *network = m_net.Network())
-        network->setReceived(false);
 }
 
 void WaitWindow::showFailure(const QString &text)

@@ -51,7 +51,7 @@ public:
 
     // --- procedures, by subsystem
     Percentages percent;
-    SumKeeper sums;
+    Sums sums;
     TurnFlow turn;
     DiceFlow dice;
     Decisions decisions;

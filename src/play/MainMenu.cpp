@@ -135,7 +135,7 @@ bool MainMenu::enabled(Entry entry) const
     return entry != mnuOptionsDuel || g.menu.optionsDuelEnabled;
 }
 
-void MainMenu::Jezik()
+void MainMenu::applyLanguage()
 {
     ChangeGuard guard(g);
     const Language lang = g.menu.english ? Language::English : Language::Serbian;
@@ -171,7 +171,7 @@ void MainMenu::mnuEnglish_Click()
     if (g.menu.english)
         return;
     g.menu.english = true;
-    Jezik();
+    applyLanguage();
 }
 
 void MainMenu::mnuSerbian_Click()
@@ -179,7 +179,7 @@ void MainMenu::mnuSerbian_Click()
     if (!g.menu.english)
         return;
     g.menu.english = false;
-    Jezik();
+    applyLanguage();
 }
 
 void MainMenu::mnuPercentage_Click()

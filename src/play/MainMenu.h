@@ -46,7 +46,7 @@ public:
     bool enabled(Entry entry) const;
 
     // Re-captions the menus, the dice window and every sheet in the language checked.
-    void Jezik();
+    void applyLanguage();
 
     void mnuGameNew_Click();
     void mnuOptions_Click();

@@ -50,7 +50,6 @@ void NewGameFlow::createSheet(int player)
 {
     GameState &s = g.state;
     auto sheet = std::make_unique<SheetWindow>(SheetWindow::kindFor(s.NoC));
-    sheet->Tag = QString::number(player);
     sheet->caption = QString::number(player) + QStringLiteral(" : ") + g.paddedName(player);
     sheet->computer = s.computerSeat[player];
     sheet->applyLanguage(g.language());

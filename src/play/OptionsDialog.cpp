@@ -16,7 +16,7 @@ void OptionsDialog::show()
     ChosenPlayers = g.state.PlayerCount;
     ChosenColumns = g.state.ColumnsOption;
     lblPlayerNumber = QStringLiteral(" ") + QString::number(ChosenPlayers);
-    HScroll1 = ChosenPlayers;
+    playersScroll = ChosenPlayers;
     chkNetwork = g.state.NetworkGame == 1;
     fraComputers = text(Text::ComputersFrame, lang);
     for (int i = 0; i < MaxPlayers; ++i)
@@ -24,12 +24,12 @@ void OptionsDialog::show()
     visible = true;
 }
 
-void OptionsDialog::HScroll1_Change(int value)
+void OptionsDialog::playersScroll_Change(int value)
 {
     ChangeGuard guard(g);
     if (value < 1 || value > MaxPlayers)
         return;
-    HScroll1 = value;
+    playersScroll = value;
     ChosenPlayers = value;
     lblPlayerNumber = QString::number(value);
 }

@@ -15,7 +15,7 @@ public:
     static constexpr int HelpContext = 2;
 
     void show();                 // Form_Load and show
-    void HScroll1_Change(int value);
+    void playersScroll_Change(int value);
     void optCols_Click(int index);
     void setNetwork(bool checked) { chkNetwork = checked; }
     void chkComputer_Click(int seat, bool checked); // seat 0..3 for players 1..4
@@ -28,7 +28,7 @@ public:
     bool visible = false;
     QString caption, fraPlayersNumber, lblPlayersNumber, frmNumColumns, optColsCaption[3];
     QString lblPlayerNumber;
-    int HScroll1 = 1;
+    int playersScroll = 1;
     int ChosenPlayers = 1;
     int ChosenColumns = 1;
     bool chkNetwork = false;

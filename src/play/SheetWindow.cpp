@@ -5,7 +5,7 @@
 SheetWindow::SheetWindow(Kind kind)
     : m_kind(kind)
 {
-    griMain.Cols = kind == Kind::Form1 ? 4 : 6;
+    griMain.Cols = kind == Kind::FourColumns ? 4 : 6;
     cmdCheck.visible = false;
     cmdUndo.visible = false;
     geometry.height = 5300;
@@ -14,7 +14,7 @@ SheetWindow::SheetWindow(Kind kind)
 
 int SheetWindow::widthFor(Kind kind, bool percentShown)
 {
-    if (kind == Kind::Form1)
+    if (kind == Kind::FourColumns)
         return percentShown ? 4350 : 3160;
     return percentShown ? 5520 : 4360;
 }
@@ -22,7 +22,7 @@ int SheetWindow::widthFor(Kind kind, bool percentShown)
 void SheetWindow::applyLanguage(Language language)
 {
     lblAssign = text(Text::AssignHeader, language);
-    if (m_kind == Kind::Form2)
+    if (m_kind == Kind::SixColumns)
         lblHand = text(Text::HandHeader, language);
     cmdCheck.caption = text(Text::CheckButton, language);
     cmdUndo.caption = text(Text::UndoButton, language);

@@ -4,15 +4,15 @@
 #include "rules/Grid.h"
 #include "texts/Texts.h"
 
-// A player's score sheet: Form1 (4 columns) or Form2 (6 columns). The grid is
+// A player's score sheet, of 4 or 6 columns. The grid is
 // the only store of the player's scores; the sum grids repeat the sum rows.
 class SheetWindow {
 public:
-    enum class Kind { Form1, Form2 };
+    enum class Kind { FourColumns, SixColumns };
 
     explicit SheetWindow(Kind kind);
 
-    static Kind kindFor(int noc) { return noc == 6 ? Kind::Form2 : Kind::Form1; }
+    static Kind kindFor(int noc) { return noc == 6 ? Kind::SixColumns : Kind::FourColumns; }
     static int widthFor(Kind kind, bool percentShown);
 
     Kind kind() const { return m_kind; }
@@ -26,7 +26,6 @@ public:
 
     Grid griMain;
     QString griSum[4][MaxColumns]; // griSum1..griSum4 over UpperSum, Difference, LowerSum, ColumnTotal
-    QString Tag;
     QString caption;
     QString lblResult2;
     QString lblDate;

@@ -16,13 +16,13 @@ int projectedUpperSum(const Grid &grid, int col)
 
 } // namespace
 
-void SumKeeper::addToResult(int amount)
+void Sums::addToResult(int amount)
 {
     QString &total = g.currentSheet().lblResult2;
     setNumber(total, cellValue(total) + amount);
 }
 
-void SumKeeper::UpdateUpperSum()
+void Sums::UpdateUpperSum()
 {
     SheetWindow &sheet = g.currentSheet();
     Grid &grid = sheet.griMain;
@@ -62,7 +62,7 @@ void SumKeeper::UpdateUpperSum()
     UpdateColumnTotal();
 }
 
-void SumKeeper::UpdateDifference(int writtenRow)
+void Sums::UpdateDifference(int writtenRow)
 {
     Grid &grid = g.currentSheet().griMain;
     GameState &s = g.state;
@@ -101,7 +101,7 @@ void SumKeeper::UpdateDifference(int writtenRow)
     UpdateColumnTotal();
 }
 
-void SumKeeper::UpdateLowerSum()
+void Sums::UpdateLowerSum()
 {
     Grid &grid = g.currentSheet().griMain;
     GameState &s = g.state;
@@ -121,7 +121,7 @@ void SumKeeper::UpdateLowerSum()
     UpdateColumnTotal();
 }
 
-void SumKeeper::UpdateColumnTotal()
+void Sums::UpdateColumnTotal()
 {
     Grid &grid = g.currentSheet().griMain;
     const int col = g.state.WriteCol;
@@ -136,7 +136,7 @@ void SumKeeper::UpdateColumnTotal()
     MirrorSums(g.state.CurrentPlayer, col);
 }
 
-void SumKeeper::MirrorSums(int player, int col)
+void Sums::MirrorSums(int player, int col)
 {
     SheetWindow &sheet = g.sheet(player);
     for (int k = 0; k < 4; ++k) {
@@ -146,7 +146,7 @@ void SumKeeper::MirrorSums(int player, int col)
     }
 }
 
-void SumKeeper::PreviewUpperSum()
+void Sums::PreviewUpperSum()
 {
     Grid &grid = g.currentSheet().griMain;
     const int col = g.state.WriteCol;

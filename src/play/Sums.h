@@ -5,9 +5,9 @@ class Game;
 // The section sums of a column: upper sum with its bonus, the difference, the
 // lower sum and the column total, and the running total in lblResult2. They act
 // on the current player's sheet, in the column being written (WriteCol).
-class SumKeeper {
+class Sums {
 public:
-    explicit SumKeeper(Game &game) : g(game) {}
+    explicit Sums(Game &game) : g(game) {}
 
     static constexpr int BonusThreshold = 60;
     static constexpr int Bonus = 30;

@@ -28,7 +28,7 @@ OptionsDialogView::OptionsDialogView(Game &game, QWidget *parent)
     setWindowModality(Qt::ApplicationModal);
     m_players->setObjectName(QStringLiteral("fraPlayersNumber"));
     m_playersLabel->setObjectName(QStringLiteral("lblPlayersNumber"));
-    m_scroll->setObjectName(QStringLiteral("HScroll1"));
+    m_scroll->setObjectName(QStringLiteral("playersScroll"));
     m_number->setObjectName(QStringLiteral("lblPlayerNumber"));
     m_columns->setObjectName(QStringLiteral("frmNumColumns"));
     m_network->setObjectName(QStringLiteral("chkNetwork"));
@@ -96,7 +96,7 @@ OptionsDialogView::OptionsDialogView(Game &game, QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_scroll, &QScrollBar::valueChanged, this,
-            [this](int value) { m_game.frmOptions.HScroll1_Change(value); });
+            [this](int value) { m_game.frmOptions.playersScroll_Change(value); });
     connect(m_network, &QCheckBox::toggled, this, [this](bool on) { m_game.frmOptions.setNetwork(on); });
     connect(ok, &QPushButton::clicked, this, [this] { m_game.frmOptions.cmdOk_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { m_game.frmOptions.cmdCancel_Click(); });
@@ -113,7 +113,7 @@ void OptionsDialogView::refresh()
     m_number->setText(d.lblPlayerNumber);
     {
         const QSignalBlocker blocker(m_scroll);
-        m_scroll->setValue(d.HScroll1);
+        m_scroll->setValue(d.playersScroll);
     }
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker blocker(m_cols[i]);

@@ -19,7 +19,7 @@ public:
 
     void refresh();
 
-    QScrollBar *HScroll1() const { return m_scroll; }
+    QScrollBar *playersScroll() const { return m_scroll; }
     QRadioButton *optCols(int index) const { return m_cols[index]; }
     QCheckBox *chkNetwork() const { return m_network; }
     QLabel *lblPlayerNumber() const { return m_number; }

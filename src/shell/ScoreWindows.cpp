@@ -151,13 +151,13 @@ DuelScoresView::DuelScoresView(Store &store, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmDuel"));
     m_list->setObjectName(QStringLiteral("lstDuel"));
-    m_ok->setObjectName(QStringLiteral("Command1"));
+    m_ok->setObjectName(QStringLiteral("cmdOk"));
     m_list->setFont(listFont(13));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addWidget(m_ok, 0, Qt::AlignHCenter);
     m_ok->setMinimumWidth(90);
-    connect(m_ok, &QPushButton::clicked, this, [this] { m_store.frmDuel.Command1_Click(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { m_store.frmDuel.cmdOk_Click(); });
 }
 
 void DuelScoresView::refresh()
@@ -165,13 +165,13 @@ void DuelScoresView::refresh()
     const DuelWindow &w = m_store.frmDuel;
     setWindowTitle(w.caption);
     setLines(m_list, w.lstDuel);
-    m_ok->setText(w.Command1.caption);
+    m_ok->setText(w.cmdOk.caption);
 }
 
 void DuelScoresView::closeEvent(QCloseEvent *event)
 {
     event->ignore();
-    m_store.frmDuel.Command1_Click();
+    m_store.frmDuel.cmdOk_Click();
 }
 
 void DuelScoresView::keyPressEvent(QKeyEvent *event)

@@ -23,7 +23,7 @@ constexpr int DesignHeight = FooterTop + FooterHeight + 60;
 constexpr int PercentWidth = 1335, PercentHeight = 255;
 
 // The percentage labels' column: further right on the wider sheet.
-inline int percentLeft(SheetWindow::Kind kind) { return kind == SheetWindow::Kind::Form1 ? 2880 : 4050; }
+inline int percentLeft(SheetWindow::Kind kind) { return kind == SheetWindow::Kind::FourColumns ? 2880 : 4050; }
 inline int gridRight(int columns) { return GridLeft + columns * ColumnWidth; }
 inline int designWidth(SheetWindow::Kind kind, int columns, bool percentShown)
 {

@@ -94,7 +94,7 @@ void SheetView::setPercentLabelColor(const QColor &color)
 QSize SheetView::sizeHint() const
 {
     const int columns = m_sheet ? m_sheet->columns() : 4;
-    const auto kind = m_sheet ? m_sheet->kind() : SheetWindow::Kind::Form1;
+    const auto kind = m_sheet ? m_sheet->kind() : SheetWindow::Kind::FourColumns;
     return QSize(toPixels(designWidth(kind, columns, m_game.state.PercentShown == 1)), toPixels(DesignHeight));
 }
 

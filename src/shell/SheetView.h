@@ -8,7 +8,7 @@
 class Game;
 class QPushButton;
 
-// A player's sheet window (Form1 or Form2): draws its model and hands clicks,
+// A player's sheet window (4 or 6 columns): draws its model and hands clicks,
 // Enter and the Check and Undo buttons to the game. It keeps no score itself.
 class SheetView : public QWidget {
     Q_OBJECT

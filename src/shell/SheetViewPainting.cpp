@@ -147,7 +147,7 @@ void SheetView::paintFooter(QPainter &painter)
                          m_sheet->lblComputer);
         painter.setPen(ink());
     }
-    if (m_sheet->kind() == SheetWindow::Kind::Form2) {
+    if (m_sheet->kind() == SheetWindow::Kind::SixColumns) {
         painter.setFont(scaledFont(170));
         painter.drawText(toView(QRect(GridLeft + 1500, FooterTop, 1000, FooterHeight)),
                          Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Result : "));

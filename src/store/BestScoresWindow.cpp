@@ -36,7 +36,6 @@ void BestScoresWindow::showList(int gameKind)
 void BestScoresWindow::Form_Load()
 {
     ScoreSheet.reset();
-    ScoreSheetShown = 0;
     lstScores.clear();
     ListIndex = -1;
     loaded = true;
@@ -60,7 +59,6 @@ void BestScoresWindow::Form_Unload()
 void BestScoresWindow::closeScoreSheet()
 {
     ScoreSheet.reset();
-    ScoreSheetShown = 0;
 }
 
 void BestScoresWindow::LoadScoreList()
@@ -110,7 +108,6 @@ void BestScoresWindow::ShowScoreSheet()
     if (ListIndex < 0 || ListIndex >= lstScores.size() || ListIndex >= ScoreList::Entries)
         return;
     ScoreSheet.reset();
-    ScoreSheetShown = 1;
     const int k = ListIndex + 1;
     const int entry = k - 1;
     const int columns = list.columns;
@@ -119,7 +116,6 @@ void BestScoresWindow::ShowScoreSheet()
     auto sheet = std::make_unique<SheetWindow>(SheetWindow::kindFor(columns));
     sheet->readOnly = true;
     sheet->griMain.Enabled = false;
-    sheet->Tag = QString::number(k);
     sheet->applyLanguage(g.language());
     Grid &grid = sheet->griMain;
     for (int c = 0; c < columns; ++c) {

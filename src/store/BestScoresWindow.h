@@ -35,7 +35,6 @@ public:
     Button cmdShow;
     Button cmdReset;
     Geometry geometry;
-    int ScoreSheetShown = 0;
     int ShownKind = 0; // the variant of the list on view, 1..3
     std::unique_ptr<SheetWindow> ScoreSheet; // the entry on view; never written into
 

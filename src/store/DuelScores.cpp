@@ -88,7 +88,7 @@ void DuelWindow::Form_Load()
 {
     loaded = true;
     caption = QStringLiteral("Duel Scores");
-    Command1.caption = QStringLiteral("OK");
+    cmdOk.caption = QStringLiteral("OK");
     geometry = g.state.PlayerCount == 1 ? Geometry{500, 3500, 8100, 4000} : Geometry{3500, 4000, 8100, 4000};
     lstDuel.clear();
     const QString path = store.path(DuelScores::FileName);
@@ -101,7 +101,7 @@ void DuelWindow::Form_Load()
         lstDuel << duelListLine(record);
 }
 
-void DuelWindow::Command1_Click()
+void DuelWindow::cmdOk_Click()
 {
     ChangeGuard guard(g);
     loaded = false;

@@ -39,13 +39,13 @@ public:
     bool visible = false;
     QString caption;
     QStringList lstDuel;
-    Button Command1;
+    Button cmdOk;
     Geometry geometry;
 
     // Results > Duel Scores.
     void show();
     void Form_Load();
-    void Command1_Click();
+    void cmdOk_Click();
 
 private:
     Game &g;

@@ -52,7 +52,7 @@ void RebuildPossiblePercentages(Game &game)
             for (int r = Ones; r <= Sixes; ++r)
                 upper += valueOr(r, c, 5 * (r + 1));
             // the bonus is lost only once the column can no longer reach 60
-            figure[0] += upper >= SumKeeper::BonusThreshold ? upper + SumKeeper::Bonus : upper;
+            figure[0] += upper >= Sums::BonusThreshold ? upper + Sums::Bonus : upper;
             const int ones = valueOr(Ones, c, 5);
             figure[1] += ones * valueOr(Max, c, 30) - ones * valueOr(Min, c, 5);
             for (int r = Straight; r <= ZarnRow; ++r)

@@ -84,7 +84,7 @@ public:
             if (!allFilled(Ones, Sixes, col))
                 return std::nullopt;
             const int s = sum(Ones, Sixes, col);
-            return s >= SumKeeper::BonusThreshold ? s + SumKeeper::Bonus : s;
+            return s >= Sums::BonusThreshold ? s + Sums::Bonus : s;
         }
         case Difference:
             if (!filled(Max, col) || !filled(Min, col) || !filled(Ones, col))

@@ -139,7 +139,7 @@ void TestHostilePeer::chatFloodWhileAnotherClientStopsReading()
 
     // Whatever the flood, the server holds no more than a few reads and the
     // relays that may wait to go out.
-    const qint64 bound = 2 * (clsNetwork::MaxPendingBytes + 3 * clsNetwork::ReadChunk + clsNetwork::MaxRelayBacklog);
+    const qint64 bound = 2 * (Connection::MaxPendingBytes + 3 * Connection::ReadChunk + Connection::MaxRelayBacklog);
     qint64 mostBuffered = 0;
     QElapsedTimer clock;
     clock.start();

@@ -193,9 +193,9 @@ void TestRawPeer::clientTurnAsBytes()
 void TestRawPeer::floodIsDisconnected_data()
 {
     QTest::addColumn<QByteArray>("flood");
-    QTest::newRow("a name that never ends") << "txt" + QByteArray(clsNetwork::MaxPendingBytes + 100, 'x');
+    QTest::newRow("a name that never ends") << "txt" + QByteArray(Connection::MaxPendingBytes + 100, 'x');
     QTest::newRow("a name that never ends, after a chat line")
-        << QByteArray("mesa\rtxt") + QByteArray(clsNetwork::MaxPendingBytes + 100, 'x');
+        << QByteArray("mesa\rtxt") + QByteArray(Connection::MaxPendingBytes + 100, 'x');
 }
 
 void TestRawPeer::floodIsDisconnected()
@@ -222,7 +222,7 @@ void TestRawPeer::longChatLineIsReadToItsEnd_data()
     QTest::newRow("a long line in one piece") << 1 << 4200;
     QTest::newRow("a long line in two pieces") << 2 << 4200;
     QTest::newRow("a long line in pieces of 100 bytes") << 43 << 4200;
-    QTest::newRow("a line far longer than any buffer, in pieces") << 64 << 64 * clsNetwork::MaxPendingBytes;
+    QTest::newRow("a line far longer than any buffer, in pieces") << 64 << 64 * Connection::MaxPendingBytes;
 }
 
 void TestRawPeer::longChatLineIsReadToItsEnd()

@@ -248,7 +248,7 @@ private slots:
         GameFixture f(1, 1);
         f.game.menu.optionsStatistics = true; // no names to ask
         f.game.frmOptions.show();
-        f.game.frmOptions.HScroll1_Change(players);
+        f.game.frmOptions.playersScroll_Change(players);
         f.game.frmOptions.setNetwork(network);
         for (int seat : ticked)
             f.game.frmOptions.chkComputer_Click(seat, true);

@@ -31,7 +31,7 @@ private slots:
         Game game(ui, dice);
         game.newGame.startProgram();
         QCOMPARE(game.sheetCount(), 1);
-        QCOMPARE(game.sheet(1).kind(), SheetWindow::Kind::Form1);
+        QCOMPARE(game.sheet(1).kind(), SheetWindow::Kind::FourColumns);
         QCOMPARE(game.state.NoC, 4);
         QCOMPARE(game.state.NoD, 6);
         QCOMPARE(game.state.GameKind, 2);
@@ -60,10 +60,10 @@ private slots:
         QTest::addColumn<int>("columnsOption");
         QTest::addColumn<bool>("percentages");
         QTest::addColumn<QList<int>>("lefts");
-        QTest::newRow("Form1 with percentages") << 1 << true << QList<int>{0, 4350, 8700, 13050};
-        QTest::newRow("Form1 without") << 0 << false << QList<int>{0, 3160, 6320, 9480};
-        QTest::newRow("Form2 without") << 2 << false << QList<int>{0, 4360, 8720, 13080};
-        QTest::newRow("Form2 with percentages") << 2 << true << QList<int>{0, 5520, 11040, 16560};
+        QTest::newRow("four columns with percentages") << 1 << true << QList<int>{0, 4350, 8700, 13050};
+        QTest::newRow("four columns without") << 0 << false << QList<int>{0, 3160, 6320, 9480};
+        QTest::newRow("six columns without") << 2 << false << QList<int>{0, 4360, 8720, 13080};
+        QTest::newRow("six columns with percentages") << 2 << true << QList<int>{0, 5520, 11040, 16560};
     }
 
     void placement()
@@ -147,9 +147,9 @@ private slots:
         OptionsDialog &options = f.game.frmOptions;
         options.show();
         QCOMPARE(options.lblPlayerNumber, QStringLiteral(" 1"));
-        options.HScroll1_Change(3);
+        options.playersScroll_Change(3);
         QCOMPARE(options.lblPlayerNumber, QStringLiteral("3"));
-        options.HScroll1_Change(5); // out of range: nothing changes
+        options.playersScroll_Change(5); // out of range: nothing changes
         QCOMPARE(options.ChosenPlayers, 3);
         options.optCols_Click(0);
         options.cmdCancel_Click();
@@ -158,12 +158,12 @@ private slots:
 
         options.show();
         QCOMPARE(options.ChosenPlayers, 1);
-        options.HScroll1_Change(3);
+        options.playersScroll_Change(3);
         options.optCols_Click(2);
         options.cmdOk_Click();
         QCOMPARE(f.game.sheetCount(), 3);
         QCOMPARE(f.game.state.NoC, 6);
-        QCOMPARE(f.game.sheet(1).kind(), SheetWindow::Kind::Form2);
+        QCOMPARE(f.game.sheet(1).kind(), SheetWindow::Kind::SixColumns);
         QCOMPARE(f.game.state.PendingPlayerCount, 0);
     }
 
@@ -214,7 +214,7 @@ private slots:
         f.game.frmNames.cmdOK_Click();
 
         options.show();
-        options.HScroll1_Change(3);
+        options.playersScroll_Change(3);
         options.setNetwork(true);
         options.cmdOk_Click();
         QCOMPARE(f.game.state.NetworkGame, 1);

@@ -205,7 +205,7 @@ void TestMainWindow::optionsDialogStartsTheChosenGame()
     OptionsDialogView *options = f.window.optionsDialog();
     QVERIFY(options->isVisible());
     QCOMPARE(options->lblPlayerNumber()->text(), QStringLiteral(" 1"));
-    options->HScroll1()->setValue(3);
+    options->playersScroll()->setValue(3);
     QCOMPARE(options->lblPlayerNumber()->text(), QStringLiteral("3"));
     QTest::mouseClick(options->optCols(2), Qt::LeftButton);
     QTest::mouseClick(options->findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
@@ -223,7 +223,7 @@ void TestMainWindow::optionsDialogStartsTheChosenGame()
 
     QCOMPARE(f.window.sheetViews().size(), 3);
     for (int p = 1; p <= 3; ++p) {
-        QCOMPARE(f.sheet(p)->model()->kind(), SheetWindow::Kind::Form2);
+        QCOMPARE(f.sheet(p)->model()->kind(), SheetWindow::Kind::SixColumns);
         QCOMPARE(f.subWindowOf(f.sheet(p))->geometry(), QRect((p - 1) * 5520 / 15, 0, 5520 / 15, 5300 / 15));
     }
     QVERIFY(f.window.action(MainMenu::mnuOptionsDuel)->isEnabled());

@@ -118,7 +118,7 @@ void TestScoreWindows::duelScoresWindow()
     QVERIFY(view);
     QCOMPARE(f.subWindowOf(view)->windowTitle(), QStringLiteral("Duel Scores"));
     QCOMPARE(view->lstDuel()->count(), 0);
-    QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("cmdOk")), Qt::LeftButton);
     QVERIFY(!f.window.duelView());
 }
 

@@ -20,7 +20,7 @@ const QStringList FourNames = {QStringLiteral("Ana"), QStringLiteral("Bojan"), Q
 void startGame(ShellFixture &f, int players, int columnsOption)
 {
     f.window.action(MainMenu::mnuOptions)->trigger();
-    f.game.frmOptions.HScroll1_Change(players);
+    f.game.frmOptions.playersScroll_Change(players);
     f.game.frmOptions.optCols_Click(columnsOption);
     f.game.frmOptions.cmdOk_Click();
 }

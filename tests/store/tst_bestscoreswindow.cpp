@@ -124,7 +124,7 @@ private slots:
         QVERIFY(!window.ScoreSheet); // the entry of the other list went with it
         window.lstScores_Click(0);
         window.cmdShow_Click();
-        QCOMPARE(window.ScoreSheet->kind(), SheetWindow::Kind::Form2);
+        QCOMPARE(window.ScoreSheet->kind(), SheetWindow::Kind::SixColumns);
     }
 
     void entryOpensAsAReadOnlySheet()
@@ -144,7 +144,6 @@ private slots:
         QVERIFY(sheet.readOnly);
         QVERIFY(!sheet.griMain.Enabled);
         QCOMPARE(f.game.sheetCount(), 1); // not one of the game's sheets
-        QCOMPARE(sheet.Tag, QStringLiteral("1"));
         QCOMPARE(sheet.caption, QStringLiteral("1 : Ana                 "));
         QCOMPARE(sheet.lblDate, QStringLiteral("December 05, 2026   "));
         QVERIFY(sheet.lblDateVisible);
@@ -165,7 +164,6 @@ private slots:
 
         window.lstScores_Click(1);
         window.cmdShow_Click();
-        QCOMPARE(window.ScoreSheet->Tag, QStringLiteral("2"));
         QCOMPARE(window.ScoreSheet->caption, QStringLiteral("2 : Bo                  "));
 
         window.cmdClose_Click();
@@ -250,7 +248,6 @@ private slots:
             window.lstScores_Click(1);
         }
         QCOMPARE(!window.ScoreSheet, closes);
-        QCOMPARE(window.ScoreSheetShown, closes ? 0 : 1);
         QVERIFY(window.loaded && window.visible);
     }
 

@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(window.lstDuel, QStringList(line));
         QCOMPARE(window.geometry.top, 4000);
         QCOMPARE(window.geometry.left, 3500);
-        window.Command1_Click();
+        window.cmdOk_Click();
         QVERIFY(!window.loaded && !window.visible);
     }
 

@@ -139,7 +139,7 @@ private slots:
         StoreFixture other(1, 0);
         QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("four.zrn"))));
         QCOMPARE(other.game.sheetCount(), 4);
-        QCOMPARE(other.sheet(4).kind(), SheetWindow::Kind::Form2);
+        QCOMPARE(other.sheet(4).kind(), SheetWindow::Kind::SixColumns);
         QCOMPARE(other.game.state.GameKind, 3);
         QCOMPARE(other.cell(Ones, 5, 1), QStringLiteral(" 2"));
         QCOMPARE(other.game.state.CurrentPlayer, 2);

@@ -1,4 +1,4 @@
-#include "net/clsNetwork.h"
+#include "net/Connection.h"
 
 #include "net/MessageDispatcher.h"
 #include "net/NetLog.h"
@@ -9,22 +9,22 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-clsNetwork::clsNetwork(QObject *parent)
+Connection::Connection(QObject *parent)
     : QObject(parent)
 {
 }
 
-clsNetwork::~clsNetwork()
+Connection::~Connection()
 {
     Clear();
 }
 
-quint16 clsNetwork::serverPort() const
+quint16 Connection::serverPort() const
 {
     return m_listener ? m_listener->serverPort() : 0;
 }
 
-int clsNetwork::MaxSocket() const
+int Connection::MaxSocket() const
 {
     if (m_isServer != 1)
         return 0;
@@ -34,7 +34,7 @@ int clsNetwork::MaxSocket() const
     return count;
 }
 
-qint64 clsNetwork::bytesReceived(int player) const
+qint64 Connection::bytesReceived(int player) const
 {
     qint64 total = 0;
     for (const auto &peer : m_peers)
@@ -42,13 +42,13 @@ qint64 clsNetwork::bytesReceived(int player) const
     return total;
 }
 
-void clsNetwork::aboutToAct()
+void Connection::aboutToAct()
 {
     if (m_dispatcher)
         m_dispatcher->beforeOwnAction();
 }
 
-qsizetype clsNetwork::pendingBytes(int player) const
+qsizetype Connection::pendingBytes(int player) const
 {
     qsizetype total = 0;
     for (const auto &peer : m_peers)
@@ -56,7 +56,7 @@ qsizetype clsNetwork::pendingBytes(int player) const
     return total;
 }
 
-qint64 clsNetwork::bufferedBytes() const
+qint64 Connection::bufferedBytes() const
 {
     qint64 total = 0;
     for (const auto &peer : m_peers) {
@@ -67,10 +67,9 @@ qint64 clsNetwork::bufferedBytes() const
     return total;
 }
 
-bool clsNetwork::PrepareNetwork(int IsServer1, const QString &ServerAddress1)
+bool Connection::PrepareNetwork(int IsServer1, const QString &ServerAddress1)
 {
     setIsServer(IsServer1);
-    setServerAddress(ServerAddress1);
 
     if (IsServer1 != 1) {
         const ::ServerAddress address = ::ServerAddress::parse(ServerAddress1, m_port);
@@ -85,7 +84,7 @@ bool clsNetwork::PrepareNetwork(int IsServer1, const QString &ServerAddress1)
     }
 
     m_listener = new QTcpServer(this);
-    connect(m_listener, &QTcpServer::newConnection, this, &clsNetwork::onNewConnection);
+    connect(m_listener, &QTcpServer::newConnection, this, &Connection::onNewConnection);
     if (!m_listener->listen(QHostAddress::Any, m_port)) {
         m_failure = {Text::NetNoListen, {QString::number(m_port), m_listener->errorString()}};
         qCInfo(lcNet) << "cannot listen on port" << m_port << m_listener->errorString();
@@ -97,7 +96,7 @@ bool clsNetwork::PrepareNetwork(int IsServer1, const QString &ServerAddress1)
     return true;
 }
 
-void clsNetwork::Connect()
+void Connection::Connect()
 {
     if (m_isServer == 1) {
         // A game of one needs nobody to wait for.
@@ -112,7 +111,7 @@ void clsNetwork::Connect()
     socket->connectToHost(m_host, m_remotePort);
 }
 
-void clsNetwork::addPeer(QTcpSocket *socket, bool up)
+void Connection::addPeer(QTcpSocket *socket, bool up)
 {
     auto peer = std::make_unique<Peer>();
     Peer *p = peer.get();
@@ -136,7 +135,7 @@ void clsNetwork::addPeer(QTcpSocket *socket, bool up)
     connect(socket, &QTcpSocket::errorOccurred, this, [this, p] { onClientError(p); });
 }
 
-void clsNetwork::onNewConnection()
+void Connection::onNewConnection()
 {
     while (m_listener && m_listener->hasPendingConnections()) {
         QTcpSocket *socket = m_listener->nextPendingConnection();
@@ -154,7 +153,7 @@ void clsNetwork::onNewConnection()
     }
 }
 
-void clsNetwork::numberClients()
+void Connection::numberClients()
 {
     removeGonePeers();
     m_player = 1;
@@ -170,7 +169,7 @@ void clsNetwork::numberClients()
     emit connected();
 }
 
-void clsNetwork::SendData(const QString &DataToSend)
+void Connection::SendData(const QString &DataToSend)
 {
     const QByteArray bytes = MessageCodec::encode(DataToSend);
     for (const auto &peer : m_peers) {
@@ -179,7 +178,7 @@ void clsNetwork::SendData(const QString &DataToSend)
     }
 }
 
-void clsNetwork::relay(const QByteArray &message, int fromPlayer)
+void Connection::relay(const QByteArray &message, int fromPlayer)
 {
     if (m_isServer != 1)
         return;
@@ -190,7 +189,7 @@ void clsNetwork::relay(const QByteArray &message, int fromPlayer)
     }
 }
 
-void clsNetwork::onClientError(Peer *peer)
+void Connection::onClientError(Peer *peer)
 {
     // A server's peers and connected sockets report through disconnected().
     if (m_isServer == 1 || peer->gone || peer->up)
@@ -206,7 +205,7 @@ void clsNetwork::onClientError(Peer *peer)
         fail(Text::NetConnectFailed, {m_host, port, peer->socket->errorString()});
 }
 
-void clsNetwork::onDisconnected(Peer *peer)
+void Connection::onDisconnected(Peer *peer)
 {
     if (peer->gone)
         return;
@@ -233,7 +232,7 @@ void clsNetwork::onDisconnected(Peer *peer)
     emit lost(1, {Text::NetServerLost, {}});
 }
 
-void clsNetwork::dropPeer(Peer &peer, bool flooded)
+void Connection::dropPeer(Peer &peer, bool flooded)
 {
     const int player = peer.player;
     closePeer(peer);
@@ -249,7 +248,7 @@ void clsNetwork::dropPeer(Peer &peer, bool flooded)
     emit lost(m_isServer == 1 ? player : 1, failure);
 }
 
-void clsNetwork::closePeer(Peer &peer, bool sendFirst)
+void Connection::closePeer(Peer &peer, bool sendFirst)
 {
     if (peer.gone)
         return;
@@ -274,7 +273,7 @@ void clsNetwork::closePeer(Peer &peer, bool sendFirst)
     socket->deleteLater();
 }
 
-void clsNetwork::fail(Text id, const QStringList &args)
+void Connection::fail(Text id, const QStringList &args)
 {
     m_failure = {id, args};
     for (auto &peer : m_peers)
@@ -282,7 +281,7 @@ void clsNetwork::fail(Text id, const QStringList &args)
     emit failed(m_failure);
 }
 
-void clsNetwork::removeGonePeers()
+void Connection::removeGonePeers()
 {
     for (auto it = m_peers.begin(); it != m_peers.end();) {
         if ((*it)->gone) {
@@ -296,7 +295,7 @@ void clsNetwork::removeGonePeers()
         m_retired.clear();
 }
 
-void clsNetwork::Clear()
+void Connection::Clear()
 {
     ++m_generation;
     for (auto &peer : m_peers)

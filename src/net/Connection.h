@@ -19,7 +19,7 @@ class QTcpSocket;
 // server. The server numbers the clients 2, 3, ... in the order it accepted
 // them, passes every accepted message of a client on to the other clients, and
 // knows which socket is which player, so the dispatcher can check who sent what.
-class clsNetwork : public QObject, public NetLink {
+class Connection : public QObject, public NetLink {
     Q_OBJECT
 
 public:
@@ -37,21 +37,15 @@ public:
     // How long a closed connection may take to deliver what was sent before.
     static constexpr int CloseGraceMs = 5000;
 
-    explicit clsNetwork(QObject *parent = nullptr);
-    ~clsNetwork() override; // runs Clear
+    explicit Connection(QObject *parent = nullptr);
+    ~Connection() override; // runs Clear
 
     // --- the members of the class, in the order of its interface
-    bool Received() const { return m_received; }
-    void setReceived(bool received) { m_received = received; }
-    QString Message() const { return m_message; }
-    void setMessage(const QString &message) { m_message = message; }
     int Player() const { return m_player; }
     void setPlayer(int player) { m_player = player; }
     void Clear();
     int IsServer() const { return m_isServer; }
     void setIsServer(int isServer) { m_isServer = isServer; }
-    QString ServerAddress() const { return m_serverAddress; }
-    void setServerAddress(const QString &address) { m_serverAddress = address; }
     int Players() const { return m_players; }
     void setPlayers(int players) { m_players = players; }
     // Client: starts connecting. Server: nothing more to do, it is listening.
@@ -122,11 +116,8 @@ private:
     void fail(Text id, const QStringList &args = {});
     void removeGonePeers();
 
-    bool m_received = false;
-    QString m_message;
     int m_player = 0;
     int m_isServer = 0;
-    QString m_serverAddress;
     int m_players = 0;
     quint16 m_port = DefaultPort;
     QString m_host;

@@ -1,4 +1,4 @@
-#include "net/clsNetwork.h"
+#include "net/Connection.h"
 
 #include "net/MessageDispatcher.h"
 #include "net/NetLog.h"
@@ -10,7 +10,7 @@
 // The reading side of the connection: bytes come off the sockets only as fast
 // as whole messages are dispatched, so every buffer stays bounded.
 
-void clsNetwork::onReadyRead(Peer *peer)
+void Connection::onReadyRead(Peer *peer)
 {
     // Bytes are taken from a socket only by drain(), and only as fast as they
     // are dispatched: while the relays wait to go out, or a dispatch runs
@@ -21,7 +21,7 @@ void clsNetwork::onReadyRead(Peer *peer)
     drain();
 }
 
-void clsNetwork::onBytesWritten()
+void Connection::onBytesWritten()
 {
     if (m_held && !m_dispatching && !relayBackedUp()) {
         m_held = false;
@@ -29,7 +29,7 @@ void clsNetwork::onBytesWritten()
     }
 }
 
-bool clsNetwork::relayBackedUp() const
+bool Connection::relayBackedUp() const
 {
     if (m_isServer != 1)
         return false;
@@ -39,16 +39,16 @@ bool clsNetwork::relayBackedUp() const
     return false;
 }
 
-void clsNetwork::readFrom(Peer &peer)
+void Connection::readFrom(Peer &peer)
 {
     const QByteArray bytes = peer.socket->readAll();
     peer.received += bytes.size();
     peer.pending += bytes;
 }
 
-void clsNetwork::drain()
+void Connection::drain()
 {
-    QPointer<clsNetwork> self(this);
+    QPointer<Connection> self(this);
     const int generation = m_generation;
     m_dispatching = true;
     for (;;) {
@@ -83,9 +83,9 @@ void clsNetwork::drain()
     m_retired.clear();
 }
 
-void clsNetwork::dispatchFrom(Peer &peer)
+void Connection::dispatchFrom(Peer &peer)
 {
-    QPointer<clsNetwork> self(this);
+    QPointer<Connection> self(this);
     const int generation = m_generation;
     QByteArray data = std::exchange(peer.pending, {});
 
@@ -111,7 +111,7 @@ void clsNetwork::dispatchFrom(Peer &peer)
     }
 }
 
-void clsNetwork::takeStart(QByteArray &data)
+void Connection::takeStart(QByteArray &data)
 {
     while (m_player == 0 && !data.isEmpty()) {
         NetMessage message;
