@@ -51,7 +51,7 @@ void writeBest(Game &g)
 // and writes by hand when the game allows nothing else.
 bool playGreedy(Game &g)
 {
-    for (int steps = 0; steps < 100000 && g.state.GameOver == 0; ++steps) {
+    for (int steps = 0; steps < 100000 && !g.state.GameOver; ++steps) {
         DiceWindow &w = g.frmDices;
         if (g.currentSheet().griMain.Enabled) {
             writeBest(g);
@@ -73,7 +73,7 @@ bool playGreedy(Game &g)
             return false;
         }
     }
-    return g.state.GameOver == 1;
+    return g.state.GameOver;
 }
 
 struct Figures {
@@ -134,7 +134,7 @@ int main(int argc, char **argv)
                 ComputerPlayer player(h.game);
                 player.decisionClock = threadMilliseconds;
                 player.decisionTimes = &times;
-                while (h.game.state.GameOver == 0)
+                while (!h.game.state.GameOver)
                     if (!player.playTurn())
                         return std::fprintf(stderr, "engine game %u stuck\n", seed), 1;
                 engine.totals << finalTotal(h.game);

@@ -39,7 +39,7 @@ public:
     bool playToEnd()
     {
         for (int i = 0; i < 20000; ++i) {
-            if (t.copy(1).game.state.GameOver == 1)
+            if (t.copy(1).game.state.GameOver)
                 return true;
             if (!step())
                 return false;

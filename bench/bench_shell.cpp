@@ -103,10 +103,10 @@ public:
 
     bool playToEnd()
     {
-        for (int i = 0; i < 20000 && g.state.GameOver == 0; ++i)
+        for (int i = 0; i < 20000 && !g.state.GameOver; ++i)
             if (!step())
                 return false;
-        return g.state.GameOver == 1;
+        return g.state.GameOver;
     }
 
 private:

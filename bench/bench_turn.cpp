@@ -32,7 +32,7 @@ bool playGame(quint32 seed, Latencies &out)
     Game &game = headless.game;
     QRandomGenerator random(seed);
     GameState &s = game.state;
-    for (int step = 0; step < 100000 && s.GameOver == 0; ++step) {
+    for (int step = 0; step < 100000 && !s.GameOver; ++step) {
         const DiceWindow &w = game.frmDices;
         const Grid &grid = game.currentSheet().griMain;
         if (grid.Enabled) {
@@ -57,7 +57,7 @@ bool playGame(quint32 seed, Latencies &out)
             return false;
         }
     }
-    return s.GameOver == 1;
+    return s.GameOver;
 }
 
 void print(const char *what, const QList<double> &us)

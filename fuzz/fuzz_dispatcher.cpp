@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     GameState &s = game.state;
     s.PlayerCount = players;
     s.ColumnsOption = option;
-    s.NetworkGame = 1;
+    s.NetworkGame = true;
     game.Network = &link;
     if (awaitVariant) {
         s.NoC = 4;
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                     game.frmNames.txtName_Change(QStringLiteral("Me"));
                     game.frmNames.cmdOK_Click();
                 }
-            } else if (game.sheetCount() > 0 && s.GameOver == 0 && game.localTurn()) {
+            } else if (game.sheetCount() > 0 && !s.GameOver && game.localTurn()) {
                 me.playToEnd(1);
             }
         } else {

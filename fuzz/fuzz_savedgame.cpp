@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
 
     // An opened game goes on as if it had never been stored, to its end.
-    if (game.state.GameOver == 0) {
+    if (!game.state.GameOver) {
         AutoPlayer player(game, seedOf(bytes), {true, true});
         if (!player.playToEnd())
             Fuzz::broken("an opened game cannot be played to its end");

@@ -69,9 +69,9 @@ bool MessageDispatcher::rightSender(int actor, int fromPlayer) const
 bool MessageDispatcher::gameRunning() const
 {
     const GameState &s = g.state;
-    return !awaitingVariant() && g.frmDices.loaded && !g.frmNames.visible && s.GameOver == 0
+    return !awaitingVariant() && g.frmDices.loaded && !g.frmNames.visible && !s.GameOver
         && s.CurrentPlayer >= 1 && s.CurrentPlayer <= s.PlayerCount && g.sheetCount() == s.PlayerCount
-        && s.CheckMode == 0 && !g.turn.checkTimerActive();
+        && !s.CheckMode && !g.turn.checkTimerActive();
 }
 
 bool MessageDispatcher::validThrow(const NetMessage &message) const

@@ -7,7 +7,7 @@
 void NetLogDialog::show()
 {
     ChangeGuard guard(g);
-    g.state.NetworkGame = 0;
+    g.state.NetworkGame = false;
     chkServer = false;
     txtServerAddress.clear();
     txtServerAddressEnabled = true;

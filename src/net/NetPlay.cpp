@@ -43,7 +43,7 @@ void NetPlay::beginNetworkGame()
 void NetPlay::settingsAccepted(int isServer, const QString &address)
 {
     ChangeGuard guard(g);
-    g.state.NetworkGame = 1;
+    g.state.NetworkGame = true;
     dropNetwork();
 
     m_network = std::make_unique<Connection>();
@@ -82,7 +82,7 @@ void NetPlay::waitCancelled()
 void NetPlay::onConnected()
 {
     ChangeGuard guard(g);
-    if (m_phase != Phase::Connecting || g.state.NetworkGame != 1) {
+    if (m_phase != Phase::Connecting || !g.state.NetworkGame) {
         // The player went on without the network in the meantime.
         dropNetwork();
         m_phase = Phase::Idle;
@@ -138,7 +138,7 @@ void NetPlay::onLost(int player, const NetFailure &failure)
         return;
     }
     // Once the game is over (or no longer a network game) nothing is lost.
-    if (m_phase != Phase::Playing || !g.isNetworkGame() || g.state.GameOver == 1)
+    if (m_phase != Phase::Playing || !g.isNetworkGame() || g.state.GameOver)
         return;
     // Without one of its players the game cannot go on anywhere. The server
     // closes its other connections, so every other copy hears that it lost
@@ -157,7 +157,7 @@ void NetPlay::playHere()
 {
     GameState &s = g.state;
     m_phase = Phase::Idle;
-    s.NetworkGame = 0;
+    s.NetworkGame = false;
     s.NoC = columnsOf(s.ColumnsOption);
     s.NoD = diceOf(s.ColumnsOption);
     g.newGame.continueNewGame();

@@ -47,8 +47,8 @@ void Advisor::mnuGameHint_Click()
     ChangeGuard guard(g);
     const GameState &s = g.state;
     DiceWindow &w = g.frmDices;
-    if (s.GameOver == 1 || !w.loaded || g.sheetCount() < s.CurrentPlayer || !g.localTurn()
-        || g.computers.isComputer(s.CurrentPlayer) || s.CheckMode == 1) {
+    if (s.GameOver || !w.loaded || g.sheetCount() < s.CurrentPlayer || !g.localTurn()
+        || g.computers.isComputer(s.CurrentPlayer) || s.CheckMode) {
         g.beep();
         return;
     }
@@ -60,7 +60,7 @@ void Advisor::mnuGameHint_Click()
 
 const engine::Action *Advisor::current() const
 {
-    return m_position != 0 && m_position == position() && g.state.GameOver == 0 ? &m_hint : nullptr;
+    return m_position != 0 && m_position == position() && !g.state.GameOver ? &m_hint : nullptr;
 }
 
 bool Advisor::dieMarked(int die) const

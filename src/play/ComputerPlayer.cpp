@@ -36,7 +36,7 @@ engine::Action ComputerPlayer::advise()
 bool ComputerPlayer::step()
 {
     GameState &s = g.state;
-    if (s.GameOver == 1 || !g.frmDices.loaded)
+    if (s.GameOver || !g.frmDices.loaded)
         return false;
     // a decision holds while the throw it was made for lasts
     if (!m_pending || m_pendingPlayer != s.CurrentPlayer || m_pendingThrow != s.ThrowNumber) {
@@ -75,7 +75,7 @@ bool ComputerPlayer::step()
             g.decisions.cmdWrite_Click();
             if (announced) { // the dice went into the announced cell at once
                 m_pending.reset();
-                return s.ThrowNumber == 1 || s.GameOver == 1;
+                return s.ThrowNumber == 1 || s.GameOver;
             }
             return grid.Enabled;
         }
@@ -93,7 +93,7 @@ bool ComputerPlayer::playTurn()
     for (int i = 0; i < 64; ++i) {
         if (!step())
             return false;
-        if (g.state.GameOver == 1 || g.state.CurrentPlayer != player || g.state.RoundNumber != round)
+        if (g.state.GameOver || g.state.CurrentPlayer != player || g.state.RoundNumber != round)
             return true;
     }
     return false;

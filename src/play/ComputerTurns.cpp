@@ -48,8 +48,8 @@ quint64 ComputerTurns::signature() const
 void ComputerTurns::kick()
 {
     const GameState &s = g.state;
-    const bool due = s.GameOver == 0 && !g.isNetworkGame() && isComputer(s.CurrentPlayer) && g.frmDices.loaded
-        && g.sheetCount() >= s.CurrentPlayer && !g.frmNames.visible && !g.frmOptions.visible && s.CheckMode == 0;
+    const bool due = !s.GameOver && !g.isNetworkGame() && isComputer(s.CurrentPlayer) && g.frmDices.loaded
+        && g.sheetCount() >= s.CurrentPlayer && !g.frmNames.visible && !g.frmOptions.visible && !s.CheckMode;
     if (!due) {
         m_timer.stop();
         return;
@@ -63,7 +63,7 @@ void ComputerTurns::stepNow()
 {
     ChangeGuard guard(g); // its end looks for the next step
     const GameState &s = g.state;
-    if (s.GameOver == 1 || g.isNetworkGame() || !isComputer(s.CurrentPlayer) || !g.frmDices.loaded)
+    if (s.GameOver || g.isNetworkGame() || !isComputer(s.CurrentPlayer) || !g.frmDices.loaded)
         return;
     m_acting = true;
     const bool acted = g.menu.computerSpeed == Instant ? m_player.playTurn() : m_player.step();

@@ -103,7 +103,7 @@ void DiceFlow::cmdThrow_Click()
     ChangeGuard guard(g);
     GameState &s = g.state;
     DiceWindow &w = g.frmDices;
-    if (!w.loaded || !w.enabled || !w.cmdThrow.enabled || s.GameOver == 1 || s.ThrowNumber > MaxThrows
+    if (!w.loaded || !w.enabled || !w.cmdThrow.enabled || s.GameOver || s.ThrowNumber > MaxThrows
         || !g.localTurn())
         return;
 
@@ -128,7 +128,7 @@ void DiceFlow::cmdThrow_Click()
             w.User_Dice[i].enabled = true;
         s.AddedValue = 0;
         g.decisions.CheckForcedDecision();
-        if (s.CheckMode == 0)
+        if (!s.CheckMode)
             g.currentSheet().cmdCheck.visible = true;
     } else {
         w.cmdAssign.enabled = false; // an announcement only between the first and second throw

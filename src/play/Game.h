@@ -85,7 +85,7 @@ public:
     void captionDiceWindow(int player);
 
     // True when the game is a network game and this copy plays `player`.
-    bool isNetworkGame() const { return state.NetworkGame == 1; }
+    bool isNetworkGame() const { return state.NetworkGame; }
     bool isLocalPlayer(int player) const;
     // This copy may act for the player whose turn it is, and no dialog of the
     // game (names, options) is waiting for an answer. A computer's turn takes

@@ -25,14 +25,14 @@ struct GameState {
     int LastWriteRow = 0;
     int LastWriteCol = 0;
     int AddedValue = 0;
-    int GameOver = 0;
+    bool GameOver = false;
     int SaveLoadCount = 0;
-    int CheckMode = 0;
-    int CheckGridWasEnabled = 0;
-    int PercentShown = 0;
+    bool CheckMode = false;
+    bool CheckGridWasEnabled = false;
+    bool PercentShown = false;
     int SectionMaxima[4] = {};
     int NextSheetLeft = 0;
-    int NetworkGame = 0;
+    bool NetworkGame = false;
     bool computerSeat[MaxPlayers + 1] = {}; // players 1..4 played by the computer in this game
 };
 

@@ -144,7 +144,7 @@ void MainMenu::applyLanguage()
 
     // Re-captioning brings the dice window back if it was not there, except
     // after the end of a game, when there is nothing left to throw.
-    if (g.state.GameOver == 0)
+    if (!g.state.GameOver)
         g.dice.ensureLoaded();
     if (g.frmDices.loaded) {
         g.captionDiceWindow(g.state.CurrentPlayer);

@@ -9,7 +9,7 @@ void NewGameFlow::startProgram()
     ChangeGuard guard(g);
     g.state.ColumnsOption = 1;
     g.state.PlayerCount = 1;
-    g.state.NetworkGame = 0;
+    g.state.NetworkGame = false;
     NewGame();
 }
 
@@ -41,9 +41,9 @@ void NewGameFlow::ArrangeMainWindow()
 
 void NewGameFlow::SizeSheets()
 {
-    g.state.PercentShown = g.menu.percentage ? 1 : 0;
+    g.state.PercentShown = g.menu.percentage;
     for (auto &sheet : g.Sheets)
-        sheet->geometry.width = SheetWindow::widthFor(sheet->kind(), g.state.PercentShown == 1);
+        sheet->geometry.width = SheetWindow::widthFor(sheet->kind(), g.state.PercentShown);
 }
 
 void NewGameFlow::createSheet(int player)
@@ -72,11 +72,11 @@ void NewGameFlow::NewGame()
         s.PlayerCount = s.PendingPlayerCount;
         s.PendingPlayerCount = 0;
     }
-    if (s.NetworkGame == 1 && g.networkStarter) {
+    if (s.NetworkGame && g.networkStarter) {
         g.networkStarter->beginNetworkGame(); // comes back through continueNewGame()
         return;
     }
-    s.NetworkGame = 0; // no way to connect: the game is played here
+    s.NetworkGame = false; // no way to connect: the game is played here
     s.NoC = s.ColumnsOption == 2 ? 6 : 4;
     s.NoD = s.ColumnsOption == 0 ? 5 : 6;
     continueNewGame();
@@ -91,16 +91,16 @@ void NewGameFlow::continueNewGame()
     ArrangeMainWindow();
     SetGameKind();
     s.SaveLoadCount = 0;
-    s.GameOver = 0;
+    s.GameOver = false;
     s.NextSheetLeft = 0;
     // a Check armed in the old game must not carry over into the new one
-    s.CheckMode = 0;
-    s.CheckGridWasEnabled = 0;
+    s.CheckMode = false;
+    s.CheckGridWasEnabled = false;
 
     UnloadSheets();
     // network games are played by people only
     for (int p = 1; p <= s.PlayerCount; ++p)
-        s.computerSeat[p] = g.computerChoice[p] && s.NetworkGame == 0;
+        s.computerSeat[p] = g.computerChoice[p] && !s.NetworkGame;
     for (int p = 1; p <= s.PlayerCount; ++p) {
         createSheet(p);
         g.percent.reset(p);
@@ -124,7 +124,7 @@ void NewGameFlow::finishNewGame()
     s.CurrentPlayer = 1;
     s.ThrowNumber = 1;
     s.AnnouncedRow = -1;
-    g.frmTalkVisible = s.NetworkGame == 1;
+    g.frmTalkVisible = s.NetworkGame;
     g.dice.ensureLoaded();
     g.frmDices.enabled = !g.isNetworkGame() || g.isLocalPlayer(1);
     if (s.NoD == 5)
@@ -135,6 +135,6 @@ void NewGameFlow::finishNewGame()
 
 void NewGameFlow::optionsClosed()
 {
-    if (g.frmOptions.OptionsCancelled == 0)
+    if (!g.frmOptions.OptionsCancelled)
         NewGame();
 }

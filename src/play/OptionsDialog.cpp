@@ -17,7 +17,7 @@ void OptionsDialog::show()
     ChosenColumns = g.state.ColumnsOption;
     lblPlayerNumber = QStringLiteral(" ") + QString::number(ChosenPlayers);
     playersScroll = ChosenPlayers;
-    chkNetwork = g.state.NetworkGame == 1;
+    chkNetwork = g.state.NetworkGame;
     fraComputers = text(Text::ComputersFrame, lang);
     for (int i = 0; i < MaxPlayers; ++i)
         chkComputer[i] = g.computerChoice[i + 1];
@@ -64,12 +64,12 @@ void OptionsDialog::cmdOk_Click()
             ChangeGuard guard(g);
             m_warning = false;
             chkNetwork = false;
-            g.state.NetworkGame = 0;
+            g.state.NetworkGame = false;
             accept();
         });
         return;
     }
-    s.NetworkGame = chkNetwork ? 1 : 0;
+    s.NetworkGame = chkNetwork;
     accept();
 }
 
@@ -79,7 +79,7 @@ void OptionsDialog::accept()
         return;
     for (int i = 0; i < MaxPlayers; ++i)
         g.computerChoice[i + 1] = chkComputer[i] && computerSeatOpen(i);
-    OptionsCancelled = 0;
+    OptionsCancelled = false;
     close();
 }
 
@@ -88,7 +88,7 @@ void OptionsDialog::cmdCancel_Click()
     ChangeGuard guard(g);
     if (!visible || m_warning)
         return;
-    OptionsCancelled = 1;
+    OptionsCancelled = true;
     close();
 }
 

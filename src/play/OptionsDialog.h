@@ -34,7 +34,7 @@ public:
     bool chkNetwork = false;
     QString fraComputers;
     bool chkComputer[MaxPlayers] = {};
-    int OptionsCancelled = 0;
+    bool OptionsCancelled = false;
 
 private:
     void accept(); // OK's end: the network choice is settled and the dialog closes

@@ -40,7 +40,7 @@ void TurnFlow::griMain_Click()
 {
     ChangeGuard guard(g);
     GameState &s = g.state;
-    if (s.CheckMode == 1) {
+    if (s.CheckMode) {
         CheckClick();
         return;
     }
@@ -72,7 +72,7 @@ void TurnFlow::WriteResult()
 
     s.WriteRow = grid.Row;
     s.WriteCol = grid.Col;
-    if (s.CheckMode != 1) {
+    if (!s.CheckMode) {
         if (g.isNetworkGame() && g.isLocalPlayer(s.CurrentPlayer))
             g.send(QStringLiteral("wri%1c%2").arg(s.WriteRow).arg(s.WriteCol));
         // Nothing of this write is added yet; undo takes off exactly what it adds.
@@ -85,10 +85,10 @@ void TurnFlow::WriteResult()
     const int row = s.WriteRow;
     if (isNumberRow(row)) {
         setNumber(grid.current(), scoreRow(s.faceCounts, row));
-        if (s.CheckMode == 1) {
+        if (s.CheckMode) {
             sheet.tmrCheckEnabled = true;
             m_checkTimer.start();
-            s.CheckMode = 0;
+            s.CheckMode = false;
             g.sums.PreviewUpperSum();
             grid.Row = s.WriteRow;
             g.sums.MirrorSums(s.CurrentPlayer, s.WriteCol);
@@ -99,7 +99,7 @@ void TurnFlow::WriteResult()
             grid.Col = s.WriteCol;
             g.sums.UpdateDifference(Ones);
         }
-    } else if (s.CheckMode == 1) {
+    } else if (s.CheckMode) {
         // only number rows can be previewed
         g.beep();
         endCheckAttempt();
@@ -127,7 +127,7 @@ void TurnFlow::WriteResult()
     s.LastWriteRow = s.WriteRow;
     s.LastWriteCol = s.WriteCol;
 
-    if (s.GameOver == 1) {
+    if (s.GameOver) {
         sheet.cmdUndo.visible = false;
         // the duel file records people: a game with a computer seat stays out of it
         if (g.menu.optionsDuel && s.PlayerCount >= 2 && g.results && !g.computers.anyComputer())
@@ -200,7 +200,7 @@ void TurnFlow::CheckGameEnd()
     } else {
         g.ui.message(g.tr(Text::NoHighScores), QStringLiteral("Zarn"));
     }
-    s.GameOver = 1;
+    s.GameOver = true;
 }
 
 void TurnFlow::cmdCheck_Click()
@@ -208,16 +208,16 @@ void TurnFlow::cmdCheck_Click()
     ChangeGuard guard(g);
     GameState &s = g.state;
     SheetWindow &sheet = g.currentSheet();
-    if (s.GameOver == 1 || !sheet.cmdCheck.visible || !sheet.cmdCheck.enabled || !g.localTurn())
+    if (s.GameOver || !sheet.cmdCheck.visible || !sheet.cmdCheck.enabled || !g.localTurn())
         return;
     sheet.cmdCheck.enabled = false;
     if (sheet.griMain.Enabled) {
-        s.CheckGridWasEnabled = 1;
-        s.CheckMode = 1;
+        s.CheckGridWasEnabled = true;
+        s.CheckMode = true;
     } else {
         sheet.griMain.Enabled = true;
         g.frmDices.enabled = false;
-        s.CheckMode = 1;
+        s.CheckMode = true;
     }
 }
 
@@ -238,14 +238,14 @@ void TurnFlow::endCheckAttempt()
 {
     GameState &s = g.state;
     SheetWindow &sheet = g.currentSheet();
-    if (s.CheckGridWasEnabled == 1) {
+    if (s.CheckGridWasEnabled) {
         sheet.griMain.Enabled = true;
     } else {
         sheet.griMain.Enabled = false;
         g.frmDices.enabled = true;
     }
-    s.CheckGridWasEnabled = 0;
-    s.CheckMode = 0;
+    s.CheckGridWasEnabled = false;
+    s.CheckMode = false;
     sheet.cmdCheck.enabled = true;
 }
 
@@ -263,8 +263,8 @@ void TurnFlow::tmrCheck_Timer()
     sheet.griMain.at(UpperSum, s.WriteCol).clear();
     sheet.cmdCheck.enabled = true;
     sheet.tmrCheckEnabled = false;
-    if (s.CheckGridWasEnabled == 1) {
-        s.CheckGridWasEnabled = 0;
+    if (s.CheckGridWasEnabled) {
+        s.CheckGridWasEnabled = false;
         sheet.griMain.Enabled = true;
     } else {
         g.frmDices.enabled = true;

@@ -6,11 +6,11 @@
 void UndoFlow::cmdUndo_Click(int sheetPlayer)
 {
     ChangeGuard guard(g);
-    if (sheetPlayer < 1 || sheetPlayer > g.sheetCount() || g.state.GameOver == 1)
+    if (sheetPlayer < 1 || sheetPlayer > g.sheetCount() || g.state.GameOver)
         return;
     const SheetWindow &sheet = g.sheet(sheetPlayer);
     // the button is only there while its decision can still be taken back
-    if (!sheet.cmdUndo.visible || !sheet.enabled || sheet.readOnly || g.state.CheckMode == 1
+    if (!sheet.cmdUndo.visible || !sheet.enabled || sheet.readOnly || g.state.CheckMode
         || g.turn.checkTimerActive())
         return;
     const int player = sheet.playerFromCaption();
@@ -80,7 +80,7 @@ void UndoFlow::UndoDecision(int player)
         --s.RoundNumber; // the turn had passed back to player 1
     SheetWindow &writer = g.currentSheet();
     writer.cmdUndo.visible = false;
-    if (s.CheckMode == 0) {
+    if (!s.CheckMode) {
         writer.cmdCheck.visible = true;
         writer.cmdCheck.enabled = true;
     }

@@ -95,14 +95,14 @@ QSize SheetView::sizeHint() const
 {
     const int columns = m_sheet ? m_sheet->columns() : 4;
     const auto kind = m_sheet ? m_sheet->kind() : SheetWindow::Kind::FourColumns;
-    return QSize(toPixels(designWidth(kind, columns, m_game.state.PercentShown == 1)), toPixels(DesignHeight));
+    return QSize(toPixels(designWidth(kind, columns, m_game.state.PercentShown)), toPixels(DesignHeight));
 }
 
 qreal SheetView::scale() const
 {
     if (!m_sheet)
         return 1.0 / TwipsPerPixel;
-    const int w = designWidth(m_sheet->kind(), m_sheet->columns(), m_game.state.PercentShown == 1);
+    const int w = designWidth(m_sheet->kind(), m_sheet->columns(), m_game.state.PercentShown);
     return qMax(0.02, qMin(width() / qreal(w), height() / qreal(DesignHeight)));
 }
 

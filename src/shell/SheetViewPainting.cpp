@@ -24,7 +24,7 @@ void SheetView::paintEvent(QPaintEvent *)
     paintHeaders(painter);
     paintGrid(painter);
     paintFooter(painter);
-    if (m_game.state.PercentShown == 1)
+    if (m_game.state.PercentShown)
         paintPercentages(painter);
 }
 

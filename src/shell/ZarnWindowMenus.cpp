@@ -124,9 +124,9 @@ void ZarnWindow::giveUp()
     // Network play goes on while the question waits: an answer about a game
     // that has ended or been replaced meanwhile is no answer.
     const int generation = m_game.newGame.generation();
-    const bool wasOver = m_game.state.GameOver == 1;
+    const bool wasOver = m_game.state.GameOver;
     connect(box, &QMessageBox::finished, this, [this, box, generation, wasOver](int) {
-        const bool sameGame = m_game.newGame.generation() == generation && (wasOver || m_game.state.GameOver == 0);
+        const bool sameGame = m_game.newGame.generation() == generation && (wasOver || !m_game.state.GameOver);
         m_menu.GiveUp(sameGame && box->clickedButton() == box->button(QMessageBox::Ok));
     });
     box->open();

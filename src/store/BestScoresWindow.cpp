@@ -128,7 +128,7 @@ void BestScoresWindow::ShowScoreSheet()
     sheet->lblDate = list.ScoreDates[entry];
     sheet->lblResult2 = QString::number(list.ScoreTotals[entry]);
     sheet->caption = QString::number(k) + QStringLiteral(" : ") + list.ScoreNames[entry].leftJustified(20, u' ', true);
-    sheet->geometry = {1000, 600, SheetWindow::widthFor(sheet->kind(), g.state.PercentShown == 1), 5300};
+    sheet->geometry = {1000, 600, SheetWindow::widthFor(sheet->kind(), g.state.PercentShown), 5300};
     ScoreSheet = std::move(sheet);
 
     for (int c = 0; c < columns; ++c)

@@ -164,7 +164,7 @@ void SavedGameFlow::apply(const SavedGame &saved)
                 sheet.griMain.at(r, c) = player.cells[r][c];
         sheet.lblResult2 = QString::number(player.total);
     }
-    s.GameOver = saved.finished() ? 1 : 0;
+    s.GameOver = saved.finished();
     s.CurrentPlayer = saved.CurrentPlayer;
     s.SaveLoadCount = saved.SaveLoadCount;
 
@@ -194,8 +194,8 @@ void SavedGameFlow::setStartOfTurn()
     s.WriteRow = s.WriteCol = 0;
     s.LastWriteRow = s.LastWriteCol = 0;
     s.AddedValue = 0;
-    s.CheckMode = 0;
-    s.CheckGridWasEnabled = 0;
+    s.CheckMode = false;
+    s.CheckGridWasEnabled = false;
 
     // Rounds played so far: player 1 has written one cell per round, and one
     // more once the turn has moved past him.
@@ -209,7 +209,7 @@ void SavedGameFlow::setStartOfTurn()
 
     // The dice window of the game shown before has no use for the opened one.
     g.dice.unloadWindow();
-    if (s.GameOver == 1)
+    if (s.GameOver)
         return;
     g.dice.ensureLoaded();
     g.frmDices.enabled = !g.isNetworkGame() || g.isLocalPlayer(s.CurrentPlayer);

@@ -150,7 +150,7 @@ private slots:
             AutoPlayer random(h.game, seed, {true, true});
             ComputerPlayer advisor(h.game);
             engine::Engine second;
-            while (h.game.state.GameOver == 0) {
+            while (!h.game.state.GameOver) {
                 const Action a = advisor.advise();
                 const QString why = whyIllegal(h.game, a);
                 QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("seed %1, throw %2, announced %3: %4")
@@ -176,7 +176,7 @@ private slots:
         HeadlessGame h(99, 4, columnsOption);
         ComputerPlayer computer(h.game);
         int turns = 0;
-        while (h.game.state.GameOver == 0) {
+        while (!h.game.state.GameOver) {
             QVERIFY2(computer.playTurn(), qPrintable(QStringLiteral("stuck in turn %1").arg(turns)));
             ++turns;
         }

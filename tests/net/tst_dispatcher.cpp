@@ -24,7 +24,7 @@ struct Position {
 
     void goNetwork()
     {
-        f.game.state.NetworkGame = 1;
+        f.game.state.NetworkGame = true;
         f.game.Network = &link;
     }
 
@@ -117,7 +117,7 @@ struct WaitingClient {
 
     WaitingClient()
     {
-        game.state.NetworkGame = 1;
+        game.state.NetworkGame = true;
         game.Network = &link;
     }
 };
@@ -417,7 +417,7 @@ void TestDispatcher::variantArrivesWhole()
 void TestDispatcher::localGameHearsNothing()
 {
     auto p = playerTwoHasThrown(3, false);
-    p->f.game.state.NetworkGame = 0;
+    p->f.game.state.NetworkGame = false;
     const QString before = p->state();
     p->feed("thr66666mar0wri0c1und1meshi\rtxtX~", 0);
     QCOMPARE(p->state(), before);

@@ -119,7 +119,7 @@ void TestNetGame::connectsAndNumbersInOrder()
         QCOMPARE(c.game.state.NoD, nod);
         QCOMPARE(c.game.sheetCount(), players);
         QCOMPARE(c.game.sheet(1).columns(), noc);
-        QCOMPARE(c.game.state.NetworkGame, 1);
+        QVERIFY(c.game.state.NetworkGame);
         // only the copy of the player being named may type
         QCOMPARE(c.game.frmNames.enabled, p == 1);
         // and only a player's own copy offers to take his decisions back
@@ -214,7 +214,7 @@ void TestNetGame::wholeGame()
     const QString reference = fingerprint(t.copy(1).game);
     for (int p = 1; p <= players; ++p) {
         NetCopy &c = t.copy(p);
-        QCOMPARE(c.game.state.GameOver, 1);
+        QVERIFY(c.game.state.GameOver);
         QVERIFY(allCellsFilled(c.game));
         QCOMPARE(fingerprint(c.game), reference);
         // every copy records the end of the game once, with the same totals
@@ -359,7 +359,7 @@ void TestNetGame::peerDropsOutMidTurn()
 
     // and each can start a new game at once
     for (NetCopy *c : {&server, &two}) {
-        c->game.state.NetworkGame = 0;
+        c->game.state.NetworkGame = false;
         c->game.newGame.NewGame();
         QVERIFY(c->game.frmNames.visible);
         QVERIFY(c->game.frmNames.enabled);
@@ -427,7 +427,7 @@ void TestNetGame::peerLostWhileNamesAreAsked()
         QVERIFY(!c->game.frmNames.visible);
         QVERIFY(!c->game.frmDices.loaded || !c->game.frmDices.enabled);
         // a new game can start at once
-        c->game.state.NetworkGame = 0;
+        c->game.state.NetworkGame = false;
         c->game.newGame.NewGame();
         QVERIFY(c->game.frmNames.visible);
         QVERIFY(c->game.frmNames.enabled);
@@ -447,7 +447,7 @@ void TestNetGame::serverDropsOut()
     QVERIFY(client.ui.messages.first().contains(
         text(Text::NetServerLost, Language::English)));
     // the copy goes on and can start a new game
-    client.game.state.NetworkGame = 0;
+    client.game.state.NetworkGame = false;
     client.game.newGame.NewGame();
     QCOMPARE(client.game.sheetCount(), 2);
     QVERIFY(client.game.frmNames.visible);
@@ -468,7 +468,7 @@ void TestNetGame::refusedConnection()
     // giving up on the network plays the game here
     client.net.frmWait.cmdCancel_Click();
     QVERIFY(!client.net.frmWait.visible);
-    QCOMPARE(client.game.state.NetworkGame, 0);
+    QVERIFY(!client.game.state.NetworkGame);
     QCOMPARE(client.game.sheetCount(), 2);
     QVERIFY(client.game.frmNames.visible);
     QVERIFY(client.game.frmNames.enabled);
@@ -487,7 +487,7 @@ void TestNetGame::portAlreadyTaken()
                  QStringLiteral("This computer cannot wait for players on port %1: ").arg(squatter.serverPort())),
              qPrintable(server.net.frmWait.lblStatus));
     server.net.frmWait.cmdCancel_Click();
-    QCOMPARE(server.game.state.NetworkGame, 0);
+    QVERIFY(!server.game.state.NetworkGame);
     QCOMPARE(server.game.sheetCount(), 2);
 }
 
@@ -579,14 +579,14 @@ void TestNetGame::cancelledSettingsPlayHere()
     copy.game.newGame.NewGame();
     QVERIFY(copy.net.frmNetLog.visible);
     QCOMPARE(copy.net.frmNetLog.caption, QStringLiteral("Net Settings"));
-    QCOMPARE(copy.game.state.NetworkGame, 0); // the dialog's load makes it local until OK
+    QVERIFY(!copy.game.state.NetworkGame); // the dialog's load makes it local until OK
     copy.net.frmNetLog.chkServer_Click(true);
     QVERIFY(!copy.net.frmNetLog.txtServerAddressEnabled);
     copy.net.frmNetLog.chkServer_Click(false);
     QVERIFY(copy.net.frmNetLog.txtServerAddressEnabled);
     copy.net.frmNetLog.cmdCancel_Click();
     QVERIFY(!copy.net.frmNetLog.visible);
-    QCOMPARE(copy.game.state.NetworkGame, 0);
+    QVERIFY(!copy.game.state.NetworkGame);
     QCOMPARE(copy.game.state.NoC, 6);
     QCOMPARE(copy.game.sheetCount(), 3);
     QVERIFY(copy.game.frmNames.visible);
@@ -600,7 +600,7 @@ void TestNetGame::cancelledWaitPlaysHereAndTurnsCallersAway()
     const quint16 port = server.serverPort();
     QVERIFY(port != 0);
     server.net.frmWait.cmdCancel_Click();
-    QCOMPARE(server.game.state.NetworkGame, 0);
+    QVERIFY(!server.game.state.NetworkGame);
     QCOMPARE(server.game.state.NoD, 5);
     QCOMPARE(server.game.sheetCount(), 2);
 

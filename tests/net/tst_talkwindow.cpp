@@ -17,7 +17,7 @@ struct Chat {
 
     Chat()
     {
-        game.state.NetworkGame = 1;
+        game.state.NetworkGame = true;
         game.Network = &link;
     }
 };
@@ -100,7 +100,7 @@ void TestTalkWindow::shownInNetworkGamesOnly()
     chat.game.menu.optionsStatistics = true; // no names dialog
     chat.game.newGame.continueNewGame();
     QVERIFY(chat.frmTalk.visible());
-    chat.game.state.NetworkGame = 0;
+    chat.game.state.NetworkGame = false;
     chat.game.newGame.NewGame();
     QVERIFY(!chat.frmTalk.visible());
     // hidden, it sends nothing

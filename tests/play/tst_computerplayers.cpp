@@ -151,7 +151,7 @@ private slots:
             h.game.computerChoice[p] = true;
         h.game.state.PendingPlayerCount = 4;
         h.game.newGame.NewGame();
-        QTRY_VERIFY_WITH_TIMEOUT(h.game.state.GameOver == 1, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(h.game.state.GameOver, 120000);
         QCOMPARE(h.ui.beeps, 0);
         for (int p = 1; p <= 4; ++p) {
             const Grid &grid = h.game.sheet(p).griMain;
@@ -178,9 +178,9 @@ private slots:
         HeadlessGame h(11, 2, columnsOption);
         AutoPlayer random(h.game, 11, {true, true});
         int hints = 0;
-        for (int i = 0; i < 400 && h.game.state.GameOver == 0; ++i) {
+        for (int i = 0; i < 400 && !h.game.state.GameOver; ++i) {
             random.playToEnd(1);
-            if (h.game.state.GameOver == 1 || !h.game.frmDices.loaded)
+            if (h.game.state.GameOver || !h.game.frmDices.loaded)
                 break;
             const int player = h.game.state.CurrentPlayer;
             const QStringList sheet = sheetSnapshot(h.game, player);

@@ -166,7 +166,7 @@ private slots:
         GameFixture f(2, 2);
         RecordingNetLink link(1, true);
         f.game.Network = &link;
-        f.game.state.NetworkGame = 1;
+        f.game.state.NetworkGame = true;
         f.throwDice({5, 5, 1, 2, 3, 4});
         f.game.decisions.cmdAssign_Click();
         f.click(Fives, 4);

@@ -79,7 +79,7 @@ private slots:
         game.state.ColumnsOption = columnsOption;
         game.newGame.NewGame();
         QCOMPARE(sheetLefts(game), lefts);
-        QCOMPARE(game.state.PercentShown, percentages ? 1 : 0);
+        QCOMPARE(game.state.PercentShown, percentages);
         QVERIFY(game.mainWindow.maximized);
         QVERIFY(game.menu.optionsDuelEnabled);
         QCOMPARE(game.state.PendingPlayerCount, 0);
@@ -93,7 +93,7 @@ private slots:
         f.game.newGame.SizeSheets();
         QCOMPARE(f.sheet(1).geometry.width, 4360);
         QCOMPARE(sheetLefts(f.game), (QList<int>{0, 5520}));
-        QCOMPARE(f.game.state.PercentShown, 0);
+        QVERIFY(!f.game.state.PercentShown);
     }
 
     void namesDialogWalksThePlayers()
@@ -205,10 +205,10 @@ private slots:
         f.ui.closeMessages();
         QVERIFY(!options.visible);
         QVERIFY(!options.chkNetwork);
-        QCOMPARE(options.OptionsCancelled, 0);
+        QVERIFY(!options.OptionsCancelled);
         QVERIFY(f.game.frmNames.visible);
         QCOMPARE(f.cell(Ones, 1), QString());
-        QCOMPARE(f.game.state.NetworkGame, 0);
+        QVERIFY(!f.game.state.NetworkGame);
         QCOMPARE(starter.calls, 0);
         QCOMPARE(f.game.sheetCount(), 1);
         f.game.frmNames.cmdOK_Click();
@@ -217,7 +217,7 @@ private slots:
         options.playersScroll_Change(3);
         options.setNetwork(true);
         options.cmdOk_Click();
-        QCOMPARE(f.game.state.NetworkGame, 1);
+        QVERIFY(f.game.state.NetworkGame);
         QCOMPARE(starter.calls, 1);
     }
 

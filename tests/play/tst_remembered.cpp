@@ -150,7 +150,7 @@ private slots:
         RememberingGame r;
         Game &game = r.game;
         RecordingNetLink link(1, true);
-        game.state.NetworkGame = 1;
+        game.state.NetworkGame = true;
         game.Network = &link;
         game.state.PlayerCount = 2;
         game.newGame.continueNewGame();

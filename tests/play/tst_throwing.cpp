@@ -71,7 +71,7 @@ private slots:
         GameFixture f(2, 0);
         RecordingNetLink link(1, true);
         f.game.Network = &link;
-        f.game.state.NetworkGame = 1;
+        f.game.state.NetworkGame = true;
         f.throwDice({3, 5, 1, 2, 6});
         for (int key : {'1', '2', '3', '4', '5'})
             f.game.dice.Form_KeyPress(key);
@@ -159,7 +159,7 @@ private slots:
         GameFixture f(2, 0);
         RecordingNetLink link(1, true);
         f.game.Network = &link;
-        f.game.state.NetworkGame = 1;
+        f.game.state.NetworkGame = true;
         f.throwDice({3, 5, 1, 2, 6});
         f.game.dice.User_Dice_Click(4);
         f.throwDice({4, 4, 4, 4});

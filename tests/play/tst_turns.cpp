@@ -73,7 +73,7 @@ private slots:
         f.game.results = &recorder;
         fillAllBut(f, 1, ZarnRow, 3);
         f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1}); // 75, by hand
-        QCOMPARE(f.game.state.GameOver, 1);
+        QVERIFY(f.game.state.GameOver);
         QVERIFY(!f.game.frmDices.loaded);
         QVERIFY(!f.sheet(1).cmdUndo.visible && !f.sheet(1).cmdCheck.visible);
         QCOMPARE(f.cell(LowerSum, 3), QStringLiteral("81"));
@@ -99,11 +99,11 @@ private slots:
         f.writeTurn(Straight, 0, {1, 2, 3, 4, 5});
         QCOMPARE(f.cell(ColumnTotal, 0, 1), QStringLiteral("53")); // 1 + 1 + (45 + 2 + 2 + 2)
         QCOMPARE(f.sheet(1).lblResult2, QStringLiteral("56")); // the first sheet's grand total already
-        QCOMPARE(f.game.state.GameOver, 0);
+        QVERIFY(!f.game.state.GameOver);
         QCOMPARE(f.game.state.CurrentPlayer, 2);
         QCOMPARE(recorder.bestScores, 0);
         f.writeTurn(Straight, 0, {2, 3, 4, 5, 6});
-        QCOMPARE(f.game.state.GameOver, 1);
+        QVERIFY(f.game.state.GameOver);
         QCOMPARE(recorder.bestScores, 1);
         QCOMPARE(recorder.duels, 1);
     }
@@ -116,7 +116,7 @@ private slots:
         f.game.state.SaveLoadCount = 3;
         fillAllBut(f, 1, ZarnRow, 3);
         f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
-        QCOMPARE(f.game.state.GameOver, 1);
+        QVERIFY(f.game.state.GameOver);
         QCOMPARE(recorder.bestScores, 0);
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY(f.ui.messages.first().endsWith(
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(!f.grid().Enabled);
         QVERIFY(f.game.frmDices.enabled);
         QVERIFY(f.sheet().cmdCheck.enabled);
-        QCOMPARE(f.game.state.CheckMode, 0);
+        QVERIFY(!f.game.state.CheckMode);
         QCOMPARE(f.cell(Max, 1), QString());
         // the turn goes on normally
         f.game.decisions.cmdWrite_Click();

@@ -216,7 +216,7 @@ private slots:
         GameFixture f(2, 1);
         RecordingNetLink link(1, true);
         f.game.Network = &link;
-        f.game.state.NetworkGame = 1;
+        f.game.state.NetworkGame = true;
         f.throwDice({1, 2, 3, 4, 5, 6});
         f.game.decisions.cmdWrite_Click();
         f.game.undo.cmdUndo_Click(1);

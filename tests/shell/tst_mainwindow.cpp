@@ -180,10 +180,10 @@ void TestMainWindow::percentagesResizeTheSheets()
     QCOMPARE(sheet->width(), 4350 / 15);
     f.window.action(MainMenu::mnuPercentage)->trigger();
     QVERIFY(!f.window.action(MainMenu::mnuPercentage)->isChecked());
-    QCOMPARE(f.game.state.PercentShown, 0);
+    QVERIFY(!f.game.state.PercentShown);
     QCOMPARE(sheet->width(), 3160 / 15);
     f.window.action(MainMenu::mnuPercentage)->trigger();
-    QCOMPARE(f.game.state.PercentShown, 1);
+    QVERIFY(f.game.state.PercentShown);
     QCOMPARE(sheet->width(), 4350 / 15);
 }
 
@@ -243,7 +243,7 @@ void TestMainWindow::optionsNetworkWithOnePlayerWarns()
     QVERIFY(!f.window.namesDialog()->isVisible());
     f.ui.closeMessages();
     QVERIFY(!options->isVisible());
-    QCOMPARE(f.game.state.NetworkGame, 0);
+    QVERIFY(!f.game.state.NetworkGame);
     QVERIFY(f.window.namesDialog()->isVisible());
 }
 
@@ -315,7 +315,7 @@ void TestMainWindow::giveUpAnswerForAnEndedGameIsIgnored()
     QMessageBox *box = openMessageBox(&f.window, QStringLiteral("GiveUpBox"));
     QVERIFY(box);
     // meanwhile (a network peer's move, say) the game ends
-    f.game.state.GameOver = 1;
+    f.game.state.GameOver = true;
     box->button(QMessageBox::Ok)->click();
     QVERIFY(!f.window.namesDialog()->isVisible()); // no new game from a stale answer
 }

@@ -42,7 +42,7 @@ struct NetShell {
     void newNetworkGame(int players)
     {
         game.state.PendingPlayerCount = players;
-        game.state.NetworkGame = 1;
+        game.state.NetworkGame = true;
         game.newGame.NewGame();
     }
 };
@@ -83,7 +83,7 @@ void TestNetWindows::settingsDialogAnswersItsModel()
 
     QTest::mouseClick(dialog->cmdCancel(), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
-    QCOMPARE(s.game.state.NetworkGame, 0);
+    QVERIFY(!s.game.state.NetworkGame);
     QCOMPARE(s.game.sheetCount(), 2);
     QCOMPARE(s.net.frmNetLog.port, 4321); // the port is kept for the run
 }
@@ -110,7 +110,7 @@ void TestNetWindows::waitWindowTellsWhyAndCancels()
 
     QTest::mouseClick(wait->cmdCancel(), Qt::LeftButton);
     QVERIFY(!wait->isVisible());
-    QCOMPARE(s.game.state.NetworkGame, 0);
+    QVERIFY(!s.game.state.NetworkGame);
     QCOMPARE(s.game.sheetCount(), 2);
 }
 
@@ -124,7 +124,7 @@ void TestNetWindows::chatWindowTypesAndShows()
     QVERIFY(active != nullptr);
     {
         ChangeGuard guard(s.game);
-        s.game.state.NetworkGame = 1;
+        s.game.state.NetworkGame = true;
         s.game.frmTalkVisible = true;
     }
     QVERIFY(s.windows->talkWindow()->isVisible());
@@ -154,7 +154,7 @@ void TestNetWindows::chatWindowTypesAndShows()
 
     // a local game hides it again
     s.game.Network = nullptr;
-    s.game.state.NetworkGame = 0;
+    s.game.state.NetworkGame = false;
     s.game.newGame.NewGame();
     while (s.game.frmNames.visible)
         s.game.frmNames.cmdOK_Click();
@@ -179,7 +179,7 @@ void TestNetWindows::f1ShowsTheNetworkTopic()
     QWidget *window = nullptr;
     if (place.startsWith(QLatin1String("txtMe")) || place.startsWith(QLatin1String("txtOthers"))) {
         ChangeGuard guard(s.game);
-        s.game.state.NetworkGame = 1;
+        s.game.state.NetworkGame = true;
         s.game.frmTalkVisible = true;
         window = s.windows->talk();
     } else {

@@ -278,7 +278,7 @@ void TestPlaying::wholeGameEndsWithTheBestScores()
     // the shell follows every step of a whole game
     AutoPlayer player(f.game, 7, {true, true});
     QVERIFY(player.playToEnd());
-    QCOMPARE(f.game.state.GameOver, 1);
+    QVERIFY(f.game.state.GameOver);
     QVERIFY(!f.window.diceView());
     BestScoresView *scores = f.window.bestScoresView();
     QVERIFY(scores);

@@ -254,7 +254,7 @@ private slots:
         leaveOneCellEach(f);
         f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1}); // 75
         f.writeTurn(ZarnRow, 3, {2, 2, 2, 2, 2, 1}); // 70, the game ends
-        QCOMPARE(f.game.state.GameOver, 1);
+        QVERIFY(f.game.state.GameOver);
 
         ScoreList list;
         QVERIFY(!decodeScoreList(f.bytes(QStringLiteral("zscore2.sco")), 4, list));
@@ -272,7 +272,7 @@ private slots:
         f.game.state.computerSeat[2] = true;
         leaveOneCellEach(f);
         f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
-        for (int steps = 0; steps < 40 && f.game.state.GameOver == 0; ++steps)
+        for (int steps = 0; steps < 40 && !f.game.state.GameOver; ++steps)
             f.game.computers.stepNow();
         QCOMPARE(f.game.state.GameOver, 1);
         QVERIFY(f.game.sheet(2).griMain.filled(ColumnTotal, 3));

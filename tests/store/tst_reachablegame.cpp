@@ -77,19 +77,19 @@ private slots:
         StoreFixture f(players, variant);
         AutoPlayer player(f.game, quint32(100 * players + variant), {true, true});
         int decisions = 0, reopened = 0;
-        while (f.game.state.GameOver == 0 && decisions < 20000) {
+        while (!f.game.state.GameOver && decisions < 20000) {
             player.playToEnd(1);
             ++decisions;
             const SavedGame saved = f.game.store.savedGames.snapshot();
             const MaybeProblem problem = readBack(saved);
             QVERIFY2(!problem, qPrintable(QStringLiteral("after %1 decisions: %2").arg(decisions).arg(describe(problem))));
-            if (decisions % 61 == 0 || f.game.state.GameOver == 1) {
+            if (decisions % 61 == 0 || f.game.state.GameOver) {
                 f.writeBytes(QStringLiteral("now.zrn"), encodeSavedGame(saved));
                 StoreFixture other(1, 0);
                 QVERIFY2(other.game.store.savedGames.openFile(f.path(QStringLiteral("now.zrn"))),
                          qPrintable(other.ui.messages.join(u'\n')));
                 AutoPlayer rest(other.game, quint32(decisions), {true, true});
-                QVERIFY2(other.game.state.GameOver == 1 || rest.playToEnd(),
+                QVERIFY2(other.game.state.GameOver || rest.playToEnd(),
                          qPrintable(QStringLiteral("opened after %1 decisions").arg(decisions)));
                 ++reopened;
             }

@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(g.state.NoD, 6);
         QCOMPARE(g.state.GameKind, 2);
         QCOMPARE(g.state.CurrentPlayer, 2);
-        QCOMPARE(g.state.GameOver, 0);
+        QVERIFY(!g.state.GameOver);
         QCOMPARE(g.state.SaveLoadCount, 2); // one save, one open
         QCOMPARE(g.state.RoundNumber, 10);
         for (int p = 1; p <= 2; ++p) {
@@ -312,7 +312,7 @@ private slots:
         grid.at(LowerSum, 3).clear();
         grid.at(ColumnTotal, 3).clear();
         f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
-        QCOMPARE(f.game.state.GameOver, 1);
+        QVERIFY(f.game.state.GameOver);
 
         if (operations == 3) {
             QCOMPARE(f.ui.messages, QStringList(QStringLiteral(
@@ -335,7 +335,7 @@ private slots:
         StoreFixture other(2, 1);
         QVERIFY(other.game.frmDices.loaded);
         QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("done.zrn"))));
-        QCOMPARE(other.game.state.GameOver, 1);
+        QVERIFY(other.game.state.GameOver);
         QCOMPARE(other.game.state.SaveLoadCount, 2);
         QCOMPARE(other.game.state.GameKind, 1);
         QVERIFY(!other.game.frmDices.loaded);

@@ -250,14 +250,14 @@ private slots:
 
         RecordingNetLink link(1, true);
         f.game.Network = &link;
-        f.game.state.NetworkGame = 1;
+        f.game.state.NetworkGame = true;
         const QStringList before = gameImage(f);
         f.store.savedGames.mnuGameOpen_Click();
         QCOMPARE(f.chooser.asked, 1); // the Save As above only
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY(f.ui.messages[0].contains(QStringLiteral("network game")));
         QCOMPARE(gameImage(f), before);
-        f.game.state.NetworkGame = 0;
+        f.game.state.NetworkGame = false;
         f.game.Network = nullptr;
 
         const int counter = f.game.state.SaveLoadCount;

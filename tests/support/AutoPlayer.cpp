@@ -41,7 +41,7 @@ bool AutoPlayer::writeSomewhere()
     if (g.state.ThrowNumber <= 2)
         ++m_handWrites;
     g.turn.clickCell(player, cell.first, cell.second);
-    if (m_options.undo && g.state.GameOver == 0 && g.sheet(player).cmdUndo.visible && chance(15)) {
+    if (m_options.undo && !g.state.GameOver && g.sheet(player).cmdUndo.visible && chance(15)) {
         g.undo.cmdUndo_Click(player);
         ++m_undos;
         if (onUndo)
@@ -113,7 +113,7 @@ bool AutoPlayer::step()
 
 bool AutoPlayer::playToEnd(int maxSteps)
 {
-    for (int i = 0; i < maxSteps && g.state.GameOver == 0; ++i) {
+    for (int i = 0; i < maxSteps && !g.state.GameOver; ++i) {
         if (!step()) {
             const DiceWindow &w = g.frmDices;
             qWarning("stuck: player %d throw %d announced %d, dice window %s%s, throw %d assign %d write %d, grid %d, \"%s\"",
@@ -123,5 +123,5 @@ bool AutoPlayer::playToEnd(int maxSteps)
             return false;
         }
     }
-    return g.state.GameOver == 1;
+    return g.state.GameOver;
 }

@@ -16,7 +16,7 @@ public:
     bool playToEnd(int maxSteps = 20000)
     {
         for (int i = 0; i < maxSteps; ++i) {
-            if (t.copy(1).game.state.GameOver == 1)
+            if (t.copy(1).game.state.GameOver)
                 return true;
             if (!step()) {
                 qWarning("stuck at step %d: %s", i, qPrintable(m_problem));
@@ -68,13 +68,13 @@ private:
         if (g.state.ThrowNumber <= 2)
             ++handWrites;
         g.turn.clickCell(player, cell.first, cell.second);
-        if (g.state.CurrentPlayer == player && g.state.GameOver == 0)
+        if (g.state.CurrentPlayer == player && !g.state.GameOver)
             return fail(QStringLiteral("the write did not pass the turn"));
         ++writes;
         if (!settle())
             return false;
         // taken back on the writer's copy, after the turn has passed to the next copy
-        if (g.state.GameOver == 0 && g.sheet(player).cmdUndo.visible && chance(12))
+        if (!g.state.GameOver && g.sheet(player).cmdUndo.visible && chance(12))
             return undo(g, player);
         return true;
     }
@@ -132,7 +132,7 @@ private:
             if (!settle())
                 return false;
             // Write taken back before a cell is chosen
-            if (g.state.AnnouncedRow < 0 && g.state.GameOver == 0 && g.currentSheet().cmdUndo.visible && chance(10))
+            if (g.state.AnnouncedRow < 0 && !g.state.GameOver && g.currentSheet().cmdUndo.visible && chance(10))
                 return undo(g, g.state.CurrentPlayer);
             return true;
         }

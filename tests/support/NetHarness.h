@@ -70,7 +70,7 @@ struct NetCopy {
         game.results = &results;
         game.state.PendingPlayerCount = players;
         game.state.ColumnsOption = columnsOption;
-        game.state.NetworkGame = 1;
+        game.state.NetworkGame = true;
     }
 
     // New game, settings dialog answered as the server on a free port.
