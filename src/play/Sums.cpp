@@ -5,12 +5,12 @@
 
 namespace {
 
-// The upper sum the column can still reach: empty number rows at five of their face.
+// The upper sum the column can still reach: empty number rows at their best.
 int projectedUpperSum(const Grid &grid, int col)
 {
     int sum = 0;
     for (int row = Ones; row <= Sixes; ++row)
-        sum += grid.filled(row, col) ? cellValue(grid.at(row, col)) : 5 * (row + 1);
+        sum += grid.filled(row, col) ? cellValue(grid.at(row, col)) : sheetRow(row).best;
     return sum;
 }
 
@@ -35,11 +35,10 @@ void Sums::UpdateUpperSum()
     addToResult(value);
 
     // The shortfall of this write, plus the bonus when this write puts it out of reach.
-    const int face = row + 1;
-    int shortfall = 5 * face - value;
+    int shortfall = sheetRow(row).best - value;
     const int projected = projectedUpperSum(grid, col);
-    if (projected < BonusThreshold && projected + shortfall >= BonusThreshold)
-        shortfall += Bonus;
+    if (projected < UpperBonusThreshold && projected + shortfall >= UpperBonusThreshold)
+        shortfall += UpperBonus;
     g.percent.LowerPossible(0, shortfall);
     g.percent.LowerPossible(3, shortfall);
 
@@ -50,10 +49,10 @@ void Sums::UpdateUpperSum()
     int sum = 0;
     for (int r = Ones; r <= Sixes; ++r)
         sum += cellValue(grid.at(r, col));
-    if (sum >= BonusThreshold) { // the upper section completes with the bonus due
-        sum += Bonus;
-        s.AddedValue += Bonus;
-        addToResult(Bonus);
+    if (sum >= UpperBonusThreshold) { // the upper section completes with the bonus due
+        sum += UpperBonus;
+        s.AddedValue += UpperBonus;
+        addToResult(UpperBonus);
     }
     setNumber(grid.at(UpperSum, col), sum);
     g.percent.AddAchieved(0, sum, ColumnSectionMaxima[0]);
@@ -69,11 +68,11 @@ void Sums::UpdateDifference(int writtenRow)
     const int col = s.WriteCol;
 
     // What this write cost the best difference the column could still reach,
-    // with a missing Max counted as 30, a missing Min and Ones as 5.
+    // with a missing Max, Min and Ones counted at their best.
     const bool hasMax = grid.filled(Max, col), hasMin = grid.filled(Min, col), hasOnes = grid.filled(Ones, col);
-    const int maxValue = hasMax ? cellValue(grid.at(Max, col)) : 30;
-    const int minValue = hasMin ? cellValue(grid.at(Min, col)) : 5;
-    const int onesValue = hasOnes ? cellValue(grid.at(Ones, col)) : 5;
+    const int maxValue = hasMax ? cellValue(grid.at(Max, col)) : sheetRow(Max).best;
+    const int minValue = hasMin ? cellValue(grid.at(Min, col)) : sheetRow(Min).best;
+    const int onesValue = hasOnes ? cellValue(grid.at(Ones, col)) : sheetRow(Ones).best;
     int shortfall = 0;
     if (writtenRow == Max)
         shortfall = (30 - maxValue) * onesValue;
@@ -153,7 +152,7 @@ void Sums::PreviewUpperSum()
     int sum = 0;
     for (int r = Ones; r <= Sixes; ++r)
         sum += grid.filled(r, col) ? cellValue(grid.at(r, col)) : 3 * (r + 1);
-    if (sum >= BonusThreshold)
-        sum += Bonus;
+    if (sum >= UpperBonusThreshold)
+        sum += UpperBonus;
     setNumber(grid.at(UpperSum, col), sum);
 }

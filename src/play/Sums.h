@@ -9,9 +9,6 @@ class Sums {
 public:
     explicit Sums(Game &game) : g(game) {}
 
-    static constexpr int BonusThreshold = 60;
-    static constexpr int Bonus = 30;
-
     void UpdateUpperSum();
     void UpdateDifference(int writtenRow);
     void UpdateLowerSum();

@@ -114,7 +114,7 @@ void TurnFlow::WriteResult()
                 grid.setText(CrossedText);
             else
                 setNumber(grid.current(), value);
-            const int maximum = combinationMaximum(row);
+            const int maximum = sheetRow(row).best;
             g.percent.AddAchieved(2, value, maximum);
             g.percent.AddAchieved(3, value, maximum);
             g.percent.LowerPossible(2, maximum - value);

@@ -110,14 +110,3 @@ int scoreRow(const FaceCounts &counts, int row)
     default: return 0;
     }
 }
-
-int combinationMaximum(int row)
-{
-    switch (row) {
-    case Straight: return 50;
-    case Full: return 68;
-    case Poker: return 74;
-    case ZarnRow: return 90;
-    default: return 0;
-    }
-}

@@ -19,6 +19,3 @@ int scoreZarn(const FaceCounts &counts);
 
 // Any player row (0..5, 7, 8, 10..13).
 int scoreRow(const FaceCounts &counts, int row);
-
-// The highest value of a combination row (Straight 50, Full 68, Poker 74, Zarn 90).
-int combinationMaximum(int row);

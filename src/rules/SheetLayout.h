@@ -1,18 +1,8 @@
 #pragma once
 
-// Rows and columns of a score sheet. Rows 6, 9, 14 and 15 are computed sums;
-// every other row is written by the player.
-enum SheetRow {
-    Ones = 0, Twos, Threes, Fours, Fives, Sixes,
-    UpperSum = 6,
-    Max = 7, Min = 8,
-    Difference = 9,
-    Straight = 10, Full = 11, Poker = 12, ZarnRow = 13,
-    LowerSum = 14,
-    ColumnTotal = 15,
-};
+#include "rules/SheetRows.h"
 
-constexpr int SheetRows = 16;
+// The columns of a score sheet and the sizes of a game.
 constexpr int MaxColumns = 6;
 constexpr int MaxDice = 6;
 constexpr int MaxPlayers = 4;
@@ -34,12 +24,4 @@ constexpr ColumnKind columnKind(int noc, int col)
     }
 }
 
-// The most one column can add to each section of the percentages: the upper
-// sum with its bonus, the difference, the four combinations, and all together.
-constexpr int ColumnSectionMaxima[4] = {135, 125, 282, 542};
-
 constexpr int announceColumn(int noc) { return noc == 4 ? 3 : 4; }
-
-constexpr bool isNumberRow(int row) { return row >= Ones && row <= Sixes; }
-constexpr bool isCombinationRow(int row) { return row >= Straight && row <= ZarnRow; }
-constexpr bool isSumRow(int row) { return row == UpperSum || row == Difference || row >= LowerSum; }

@@ -15,13 +15,7 @@ using namespace SheetLook;
 
 QString SheetLook::rowLabel(int row)
 {
-    static const QString labels[SheetRows] = {
-        QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-        QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("\u03A3"), QStringLiteral("+"),
-        QStringLiteral("-"), QStringLiteral("\u0394"), QStringLiteral("K"), QStringLiteral("F"),
-        QStringLiteral("P"), QStringLiteral("Z"), QStringLiteral("\u03A32"), QStringLiteral("COL"),
-    };
-    return row >= 0 && row < SheetRows ? labels[row] : QString();
+    return row >= 0 && row < SheetRows ? QString::fromUtf16(sheetRow(row).label) : QString();
 }
 
 SheetView::SheetView(Game &game, QWidget *parent)

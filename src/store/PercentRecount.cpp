@@ -22,7 +22,7 @@ void RebuildAchievedPercentages(Game &game)
             count(0, UpperSum, c, ColumnSectionMaxima[0]);
             count(1, Difference, c, ColumnSectionMaxima[1]);
             for (int r = Straight; r <= ZarnRow; ++r)
-                count(2, r, c, combinationMaximum(r));
+                count(2, r, c, sheetRow(r).best);
         }
         for (int k = 0; k < 3; ++k) {
             sum[3] += sum[k];
@@ -50,13 +50,13 @@ void RebuildPossiblePercentages(Game &game)
         for (int c = 0; c < noc; ++c) {
             int upper = 0;
             for (int r = Ones; r <= Sixes; ++r)
-                upper += valueOr(r, c, 5 * (r + 1));
-            // the bonus is lost only once the column can no longer reach 60
-            figure[0] += upper >= Sums::BonusThreshold ? upper + Sums::Bonus : upper;
-            const int ones = valueOr(Ones, c, 5);
-            figure[1] += ones * valueOr(Max, c, 30) - ones * valueOr(Min, c, 5);
+                upper += valueOr(r, c, sheetRow(r).best);
+            // the bonus is lost only once the column can no longer reach the threshold
+            figure[0] += upper >= UpperBonusThreshold ? upper + UpperBonus : upper;
+            const int ones = valueOr(Ones, c, sheetRow(Ones).best);
+            figure[1] += ones * valueOr(Max, c, sheetRow(Max).best) - ones * valueOr(Min, c, sheetRow(Min).best);
             for (int r = Straight; r <= ZarnRow; ++r)
-                figure[2] += valueOr(r, c, combinationMaximum(r));
+                figure[2] += valueOr(r, c, sheetRow(r).best);
         }
         figure[3] = figure[0] + figure[1] + figure[2];
         for (int k = 0; k < 3; ++k)

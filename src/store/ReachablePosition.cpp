@@ -3,7 +3,7 @@
 #include "rules/CellText.h"
 #include "rules/ColumnRules.h"
 #include "rules/RowScoring.h"
-#include "play/Sums.h"
+#include "rules/SheetRows.h"
 #include "store/SavedGameFile.h"
 
 #include <QList>
@@ -84,7 +84,7 @@ public:
             if (!allFilled(Ones, Sixes, col))
                 return std::nullopt;
             const int s = sum(Ones, Sixes, col);
-            return s >= Sums::BonusThreshold ? s + Sums::Bonus : s;
+            return s >= UpperBonusThreshold ? s + UpperBonus : s;
         }
         case Difference:
             if (!filled(Max, col) || !filled(Min, col) || !filled(Ones, col))

@@ -2,7 +2,7 @@
 
 #include "rules/CellText.h"
 #include "store/ReachablePosition.h"
-#include "rules/SheetLimits.h"
+#include "rules/SheetRows.h"
 #include "store/Scrambling.h"
 #include "texts/CodePage.h"
 
@@ -104,7 +104,7 @@ MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &result)
                 qint16 stored = 0;
                 in >> stored;
                 QString text = DecodeCell(stored);
-                if (!text.isEmpty() && !rowRange(r).contains(cellValue(text)))
+                if (!text.isEmpty() && !sheetRow(r).range.contains(cellValue(text)))
                     return FileProblem{Text::SavedGameCell,
                                        {number(p + 1), text.trimmed(), number(r + 1), number(c + 1)}};
                 if (text == QStringLiteral("0") && isCombinationRow(r))

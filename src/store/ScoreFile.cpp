@@ -1,7 +1,7 @@
 #include "store/ScoreFile.h"
 
 #include "rules/CellText.h"
-#include "rules/SheetLimits.h"
+#include "rules/SheetRows.h"
 #include "store/Scrambling.h"
 #include "texts/CodePage.h"
 
@@ -96,7 +96,7 @@ MaybeProblem decodeScoreList(const QByteArray &bytes, int columns, ScoreList &re
                 qint16 stored = 0;
                 in >> stored;
                 const int value = stored == ZeroMarker ? -1 : cellValue(DecodeCell(stored));
-                if (!rowRange(r).contains(value))
+                if (!sheetRow(r).range.contains(value))
                     return FileProblem{Text::ScoreFileCell,
                                        {number(i + 1), number(value), number(r + 1), number(c + 1)}};
                 list.ScoreCells[i][c][r] = value;

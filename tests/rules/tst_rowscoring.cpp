@@ -1,7 +1,11 @@
 #include "rules/RowScoring.h"
 #include "rules/SheetLayout.h"
+#include "rules/SheetRows.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <climits>
 
 // The value of a throw in every player row; 0 in a combination row is written "///".
 class RowScoringTest : public QObject {
@@ -67,6 +71,41 @@ private slots:
         QFETCH(int, expected);
         const FaceCounts counts = countFaces(dice.constData(), int(dice.size()));
         QCOMPARE(scoreRow(counts, row), expected);
+    }
+
+    // Over every throw of five and of six dice, a written row's values stay in
+    // the row's range, and its best is the highest value reached (for Min, the lowest).
+    void rowTableAgreesWithScoring_data()
+    {
+        QTest::addColumn<int>("diceCount");
+        QTest::addColumn<int>("row");
+        for (int diceCount : {5, 6})
+            for (int row = 0; row < SheetRows; ++row)
+                if (sheetRow(row).written)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 dice, row %2").arg(diceCount).arg(row)))
+                        << diceCount << row;
+    }
+
+    void rowTableAgreesWithScoring()
+    {
+        QFETCH(int, diceCount);
+        QFETCH(int, row);
+        int dice[MaxDice] = {};
+        int lowest = INT_MAX, highest = INT_MIN;
+        int throws = 1;
+        for (int i = 0; i < diceCount; ++i)
+            throws *= 6;
+        for (int n = 0; n < throws; ++n) {
+            for (int i = 0, rest = n; i < diceCount; ++i, rest /= 6)
+                dice[i] = 1 + rest % 6;
+            const int value = scoreRow(countFaces(dice, diceCount), row);
+            lowest = std::min(lowest, value);
+            highest = std::max(highest, value);
+        }
+        const RowInfo &info = sheetRow(row);
+        QVERIFY(info.range.contains(lowest));
+        QVERIFY(info.range.contains(highest));
+        QCOMPARE(info.best, row == Min ? lowest : highest);
     }
 };
 

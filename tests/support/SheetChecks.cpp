@@ -1,7 +1,7 @@
 #include "SheetChecks.h"
 
 #include "rules/CellText.h"
-#include "rules/SheetLimits.h"
+#include "rules/SheetRows.h"
 
 bool validCell(const QString &text, int row)
 {
@@ -9,7 +9,7 @@ bool validCell(const QString &text, int row)
         return true;
     bool number = false;
     const int value = text.trimmed().toInt(&number);
-    return number && rowRange(row).contains(value);
+    return number && sheetRow(row).range.contains(value);
 }
 
 QString firstBadCell(const Game &g)
