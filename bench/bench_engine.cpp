@@ -37,7 +37,7 @@ void writeBest(Game &g)
     for (int col = 0; col < g.state.NoC; ++col)
         for (int row = 0; row <= ZarnRow; ++row)
             if (IsCellWritable(grid, row, col)
-                && columnRule(grid, g.state.NoC, row, col, g.state.AnnouncedRow, g.state.ThrowNumber) == ClickOutcome::Write
+                && columnRule(grid, g.state.NoC, row, col, g.state.announcement, g.state.ThrowNumber) == ClickOutcome::Write
                 && scoreRow(counts, row) > best) {
                 best = scoreRow(counts, row);
                 bestRow = row;

@@ -142,7 +142,7 @@ private:
         GameState &s = g.state;
         const DiceWindow &dw = g.frmDices;
         const Grid &grid = g.currentSheet().griMain;
-        if (grid.Enabled && s.AnnouncedRow != AnnouncementArmed) {
+        if (grid.Enabled && !s.announcement.isArmed()) {
             const QList<QPair<int, int>> cells = legalCells(g);
             if (cells.isEmpty())
                 return false;

@@ -15,9 +15,10 @@
 #include "AutoPlayer.h"
 #include "FakeUi.h"
 #include "SheetChecks.h"
+#include "Snapshot.h"
+#include "net/Connection.h"
 #include "net/MessageDispatcher.h"
 #include "net/TalkWindow.h"
-#include "net/Connection.h"
 #include "play/DiceSource.h"
 #include "play/Game.h"
 
@@ -108,8 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArray piece = Fuzz::bytesOf(data + at, length);
         at += length;
         if (Fuzz::verbose())
-            qDebug("player %d turn, throw %d, announced %d, grid at %d,%d | %s %s", s.CurrentPlayer, s.ThrowNumber,
-                   s.AnnouncedRow, game.sheetCount() ? game.currentSheet().griMain.Row : -1,
+            qDebug("player %d turn, throw %d, announced %s, grid at %d,%d | %s %s", s.CurrentPlayer, s.ThrowNumber,
+                   qPrintable(announcementText(s.announcement)), game.sheetCount() ? game.currentSheet().griMain.Row : -1,
                    game.sheetCount() ? game.currentSheet().griMain.Col : -1,
                    sender > 4 ? "own step" : qPrintable(QStringLiteral("from %1:").arg(sender)),
                    sender > 4 ? "" : piece.toPercentEncoding(" ~").constData());

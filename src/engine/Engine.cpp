@@ -287,8 +287,8 @@ Action Engine::decide(const Position &pos)
     if (d < 0)
         return best;
 
-    if (pos.announcedRow >= 0 && pos.announcedRow <= ZarnRow) {
-        const int row = pos.announcedRow;
+    if (pos.announcement.hasRow()) {
+        const int row = pos.announcement.row();
         const Solver::Stage &stage = s.announcedStage(row);
         if (pos.canWrite || pos.throwNumber > DiceThrows)
             offer(write(row, annCol), stage.stop[size_t(d)]);
@@ -301,7 +301,7 @@ Action Engine::decide(const Position &pos)
         return best;
     }
 
-    const bool armed = pos.announcedRow == AnnounceArmed;
+    const bool armed = pos.announcement.isArmed();
     if (pos.canWrite && !armed) {
         // writing is offered first, so a tie goes to the simpler action
         for (const Cell &c : s.cells(pos.throwNumber == 2 ? pos.writableFirst : pos.writableLater))

@@ -2,6 +2,7 @@
 
 #include "engine/RowWorth.h"
 #include "engine/Sheet.h"
+#include "rules/ColumnRules.h"
 
 #include <array>
 #include <cstdint>
@@ -22,15 +23,13 @@ struct Position {
     std::array<int, 6> dice{}; // faces 1..6 of dice 0..nod-1
     std::array<bool, 6> kept{};
     int throwNumber = 1;   // 1 before the first throw, 4 after the third
-    int announcedRow = -1; // -1 none, AnnounceArmed, or the announced row
+    Announcement announcement;
     // What the player can do now: throw, press Assign, press Write or click a
     // cell to write (the grid waiting after Write or after the third throw).
     bool canThrow = true;
     bool canAssign = false;
     bool canWrite = false;
 };
-
-constexpr int AnnounceArmed = 50;
 
 // The next step of a turn and what it is expected to be worth.
 struct Action {

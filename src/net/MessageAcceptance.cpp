@@ -77,7 +77,7 @@ bool MessageDispatcher::gameRunning() const
 bool MessageDispatcher::validThrow(const NetMessage &message) const
 {
     const GameState &s = g.state;
-    if (message.text.size() != s.NoD || s.ThrowNumber > 3 || s.AnnouncedRow == AnnouncementArmed)
+    if (message.text.size() != s.NoD || s.ThrowNumber > 3 || s.announcement.isArmed())
         return false;
     for (int i = 0; i < s.NoD; ++i) {
         const QChar c = message.text.at(i);
@@ -94,7 +94,7 @@ bool MessageDispatcher::validAnnouncement(const NetMessage &message) const
 {
     const GameState &s = g.state;
     // Between the first and the second throw, once per turn, into the announce column.
-    return s.ThrowNumber == 2 && s.AnnouncedRow == -1 && message.col == announceColumn(s.NoC)
+    return s.ThrowNumber == 2 && s.announcement.isNone() && message.col == announceColumn(s.NoC)
         && isPlayerRow(message.row) && IsCellWritable(g.currentSheet().griMain, message.row, message.col);
 }
 
@@ -105,24 +105,24 @@ bool MessageDispatcher::validWrite(const NetMessage &message) const
     const int row = message.row, col = message.col;
     if (s.ThrowNumber < 2 || !isPlayerRow(row) || col >= s.NoC)
         return false;
-    if (s.AnnouncedRow >= Ones && s.AnnouncedRow <= ZarnRow) {
+    if (s.announcement.hasRow()) {
         // an announced turn ends in the announced cell
-        return row == s.AnnouncedRow && col == announceColumn(s.NoC) && grid.at(row, col) == AnnouncedText;
+        return row == s.announcement.row() && col == announceColumn(s.NoC) && grid.at(row, col) == AnnouncedText;
     }
     return IsCellWritable(grid, row, col)
-        && columnRule(grid, s.NoC, row, col, s.AnnouncedRow, s.ThrowNumber) == ClickOutcome::Write;
+        && columnRule(grid, s.NoC, row, col, s.announcement, s.ThrowNumber) == ClickOutcome::Write;
 }
 
 bool MessageDispatcher::validUndo(const NetMessage &message) const
 {
     const GameState &s = g.state;
     if (message.value == 1) // Write taken back: Write is there after the first and second throw
-        return s.AnnouncedRow == -1 && s.ThrowNumber >= 2 && s.ThrowNumber <= 3;
+        return s.announcement.isNone() && s.ThrowNumber >= 2 && s.ThrowNumber <= 3;
     if (message.value != 0 || !isPlayerRow(s.LastWriteRow) || s.LastWriteCol < 0 || s.LastWriteCol >= s.NoC)
         return false;
     if (s.LastWriteCol == announceColumn(s.NoC)) {
         // an announcement, until the next throw
-        return s.AnnouncedRow == s.LastWriteRow && s.ThrowNumber == 2
+        return s.announcement == Announcement::of(s.LastWriteRow) && s.ThrowNumber == 2
             && g.currentSheet().griMain.at(s.LastWriteRow, s.LastWriteCol) == AnnouncedText;
     }
     // the last write, until the next player's first throw

@@ -1,8 +1,8 @@
 #include "net/MessageDispatcher.h"
 
+#include "net/Connection.h"
 #include "net/NetLog.h"
 #include "net/TalkWindow.h"
-#include "net/Connection.h"
 #include "play/Game.h"
 #include "rules/CellText.h"
 #include "rules/ColumnRules.h"
@@ -215,7 +215,7 @@ void MessageDispatcher::execute(const NetMessage &message)
         Grid &grid = g.currentSheet().griMain;
         grid.Row = message.row;
         grid.Col = message.col;
-        s.AnnouncedRow = AnnouncementArmed;
+        s.announcement = Announcement::armed();
         g.turn.griMain_Click();
         break;
     }

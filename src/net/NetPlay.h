@@ -1,10 +1,10 @@
 #pragma once
 
+#include "net/Connection.h"
 #include "net/MessageDispatcher.h"
 #include "net/NetLogDialog.h"
 #include "net/TalkWindow.h"
 #include "net/WaitWindow.h"
-#include "net/Connection.h"
 #include "play/Ui.h"
 
 #include <QObject>

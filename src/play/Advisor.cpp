@@ -34,7 +34,7 @@ quint64 Advisor::position() const
     // dice on the table and whether Write was pressed
     const GameState &s = g.state;
     quint64 key = quint64(s.CurrentPlayer) | quint64(s.RoundNumber) << 3 | quint64(s.ThrowNumber) << 19
-        | quint64(s.AnnouncedRow + 1) << 22 | quint64(g.newGame.generation() & 0xff) << 28;
+        | quint64(announcementKey(s.announcement)) << 22 | quint64(g.newGame.generation() & 0xff) << 28;
     for (int i = 0; i < s.NoD; ++i)
         key |= quint64(s.DiceValues[i] & 7) << (36 + 3 * i);
     if (s.CurrentPlayer <= g.sheetCount() && g.currentSheetConst().griMain.Enabled)
@@ -102,7 +102,7 @@ QString Advisor::describe(const engine::Action &a, Language language) const
         what = filledText(Text::HintAnnounce, language, {text(rowName(a.row), language)});
         break;
     case engine::Action::Kind::Write:
-        if (s.AnnouncedRow >= 0 && s.AnnouncedRow != AnnouncementArmed)
+        if (s.announcement.hasRow())
             what = filledText(Text::HintWriteAnnounced, language, {text(rowName(a.row), language)});
         else
             what = filledText(Text::HintWrite, language,

@@ -13,10 +13,10 @@ engine::Position currentPosition(const Game &g)
         pos.kept[size_t(i)] = s.KeptDice[i] != 0;
     }
     pos.throwNumber = s.ThrowNumber;
-    pos.announcedRow = s.AnnouncedRow;
+    pos.announcement = s.announcement;
     const DiceWindow &w = g.frmDices;
     const bool window = w.loaded && w.enabled;
-    const bool gridWaits = sheet.griMain.Enabled && s.AnnouncedRow != AnnouncementArmed;
+    const bool gridWaits = sheet.griMain.Enabled && !s.announcement.isArmed();
     pos.canThrow = window && w.cmdThrow.enabled;
     pos.canAssign = window && w.cmdAssign.enabled;
     pos.canWrite = (window && w.cmdWrite.enabled) || gridWaits;
@@ -62,16 +62,16 @@ bool ComputerPlayer::step()
         g.dice.cmdThrow_Click();
         return true;
     case engine::Action::Kind::Announce:
-        if (s.AnnouncedRow != AnnouncementArmed) {
+        if (!s.announcement.isArmed()) {
             g.decisions.cmdAssign_Click();
-            return s.AnnouncedRow == AnnouncementArmed;
+            return s.announcement.isArmed();
         }
         m_pending.reset();
         g.turn.clickCell(player, a.row, a.col);
-        return s.AnnouncedRow == a.row;
+        return s.announcement == Announcement::of(a.row);
     case engine::Action::Kind::Write:
-        if (s.AnnouncedRow >= 0 || !grid.Enabled) {
-            const bool announced = s.AnnouncedRow >= 0;
+        if (s.announcement.hasRow() || !grid.Enabled) {
+            const bool announced = s.announcement.hasRow();
             g.decisions.cmdWrite_Click();
             if (announced) { // the dice went into the announced cell at once
                 m_pending.reset();

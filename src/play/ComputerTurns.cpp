@@ -38,7 +38,7 @@ quint64 ComputerTurns::signature() const
     const GameState &s = g.state;
     const bool grid = g.sheetCount() >= s.CurrentPlayer && g.currentSheetConst().griMain.Enabled;
     quint64 sig = quint64(s.CurrentPlayer) | quint64(s.RoundNumber) << 4 | quint64(s.ThrowNumber) << 20
-        | quint64(s.AnnouncedRow + 1) << 24 | quint64(grid) << 32 | quint64(g.frmDices.enabled) << 33
+        | quint64(announcementKey(s.announcement)) << 24 | quint64(grid) << 32 | quint64(g.frmDices.enabled) << 33
         | quint64(g.frmDices.loaded) << 34 | quint64(g.newGame.generation()) << 35;
     for (int i = 0; i < s.NoD; ++i)
         sig ^= quint64(s.KeptDice[i]) << (50 + i);

@@ -21,7 +21,7 @@ void Decisions::cmdAssign_Click()
         g.requestFocus(Focus::DiceWindow);
         return;
     }
-    s.AnnouncedRow = AnnouncementArmed;
+    s.announcement = Announcement::armed();
     w.cmdWrite.enabled = false;
     w.enabled = false;
     w.lblTalk = g.tr(Text::AssignWhat);
@@ -36,7 +36,7 @@ void Decisions::announceRow()
     Grid &grid = sheet.griMain;
     DiceWindow &w = g.frmDices;
 
-    s.AnnouncedRow = grid.Row;
+    s.announcement = Announcement::of(grid.Row);
     if (g.isNetworkGame() && g.isLocalPlayer(s.CurrentPlayer))
         g.send(QStringLiteral("ass%1c%2").arg(grid.Row).arg(grid.Col));
     grid.setText(AnnouncedText);
@@ -67,7 +67,7 @@ void Decisions::cmdWrite_Click()
     s.LastThrowNumber = s.ThrowNumber;
     sheet.cmdUndo.visible = true;
     g.requestFocus(Focus::Sheet);
-    if (s.AnnouncedRow < 0) {
+    if (s.announcement.isNone()) {
         w.lblTalk = g.tr(Text::WhereToWrite);
         w.enabled = false;
         w.cmdThrow.enabled = false;

@@ -17,7 +17,7 @@ void DiceFlow::Form_Load()
     for (DieImage &die : w.User_Dice)
         die.enabled = false;
     g.state.ThrowNumber = 1;
-    g.state.AnnouncedRow = -1;
+    g.state.announcement = {};
 }
 
 void DiceFlow::ensureLoaded()
@@ -86,10 +86,10 @@ void DiceFlow::Form_KeyPress(int keyCode)
 void DiceFlow::keepAnnouncedFaces(bool tellPeers)
 {
     GameState &s = g.state;
-    if (s.AnnouncedRow < Ones || s.AnnouncedRow > Sixes)
+    if (!s.announcement.hasRow() || !isNumberRow(s.announcement.row()))
         return;
     for (int i = 0; i < s.NoD; ++i) {
-        if (s.DiceValues[i] == s.AnnouncedRow + 1 && s.KeptDice[i] == 0) {
+        if (s.DiceValues[i] == s.announcement.row() + 1 && s.KeptDice[i] == 0) {
             s.KeptDice[i] = 1;
             g.frmDices.User_Dice[i].borderStyle = 1;
             if (tellPeers && g.isNetworkGame() && g.Network && g.Network->isServer())
@@ -116,7 +116,7 @@ void DiceFlow::cmdThrow_Click()
         ShowThrowing();
     }
     w.lblTalkVisible = true;
-    if (s.AnnouncedRow < 0)
+    if (s.announcement.isNone())
         w.cmdWrite.enabled = true;
 
     if (s.ThrowNumber <= 1) {
@@ -142,7 +142,7 @@ void DiceFlow::cmdThrow_Click()
     if (s.ThrowNumber <= MaxThrows) {
         if (w.cmdThrow.enabled)
             w.lblTalk = g.tr(Text::ChooseDicesToKeep);
-    } else if (s.AnnouncedRow >= 0) {
+    } else if (!s.announcement.isNone()) {
         w.enabled = false;
         g.turn.WriteResult(); // into the announced cell, still the grid's current cell
     } else {

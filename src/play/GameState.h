@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/ColumnRules.h"
 #include "rules/RowScoring.h"
 #include "rules/SheetLayout.h"
 
@@ -19,7 +20,7 @@ struct GameState {
     FaceCounts faceCounts{};
     int ThrowNumber = 1;
     int LastThrowNumber = 1;
-    int AnnouncedRow = -1; // -1 none, 50 armed, 0..13 the announced row
+    Announcement announcement;
     int WriteRow = 0;
     int WriteCol = 0;
     int LastWriteRow = 0;

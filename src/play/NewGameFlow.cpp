@@ -123,7 +123,7 @@ void NewGameFlow::finishNewGame()
     s.RoundNumber = 0;
     s.CurrentPlayer = 1;
     s.ThrowNumber = 1;
-    s.AnnouncedRow = -1;
+    s.announcement = {};
     g.frmTalkVisible = s.NetworkGame;
     g.dice.ensureLoaded();
     g.frmDices.enabled = !g.isNetworkGame() || g.isLocalPlayer(1);

@@ -50,7 +50,7 @@ void TurnFlow::griMain_Click()
         g.beep();
         return;
     }
-    switch (columnRule(grid, s.NoC, row, col, s.AnnouncedRow, s.ThrowNumber)) {
+    switch (columnRule(grid, s.NoC, row, col, s.announcement, s.ThrowNumber)) {
     case ClickOutcome::Write:
         WriteResult();
         break;
@@ -171,7 +171,7 @@ void TurnFlow::passTurn()
     dice.cmdWrite.enabled = false;
     dice.cmdAssign.enabled = false;
     s.ThrowNumber = 1;
-    s.AnnouncedRow = -1;
+    s.announcement = {};
     if (dice.enabled)
         g.requestFocus(Focus::ThrowButton);
 }

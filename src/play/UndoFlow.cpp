@@ -62,7 +62,7 @@ void UndoFlow::UndoDecision(int player)
 
     if (s.LastWriteCol == announceColumn(s.NoC)) {
         // the announcement taken back; dice it kept stay kept
-        s.AnnouncedRow = -1;
+        s.announcement = {};
         backToThrowing();
         w.cmdAssign.enabled = true;
         g.currentSheet().griMain.at(s.LastWriteRow, s.LastWriteCol).clear();

@@ -34,9 +34,9 @@ ClickOutcome middleRule(const Grid &grid, int row, int col)
 
 } // namespace
 
-ClickOutcome columnRule(const Grid &grid, int noc, int row, int col, int announcedRow, int throwNumber)
+ClickOutcome columnRule(const Grid &grid, int noc, int row, int col, Announcement announcement, int throwNumber)
 {
-    const bool announcing = announcedRow != -1;
+    const bool announcing = !announcement.isNone();
     switch (columnKind(noc, col)) {
     case ColumnKind::Down:
         return announcing ? ClickOutcome::Refuse : downRule(grid, row, col);
@@ -47,11 +47,11 @@ ClickOutcome columnRule(const Grid &grid, int noc, int row, int col, int announc
     case ColumnKind::Middle:
         return announcing ? ClickOutcome::Refuse : middleRule(grid, row, col);
     case ColumnKind::Announce:
-        if (announcedRow == AnnouncementArmed)
+        if (announcement.isArmed())
             return ClickOutcome::Announce;
         return writeIf(throwNumber <= 2); // only a write by hand, right after the first throw
     case ColumnKind::Hand:
-        return writeIf(throwNumber <= 2 && announcedRow != AnnouncementArmed);
+        return writeIf(throwNumber <= 2 && !announcement.isArmed());
     }
     return ClickOutcome::Refuse;
 }

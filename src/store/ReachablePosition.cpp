@@ -19,7 +19,6 @@ constexpr int HighestRowValue = 90; // a Zarn of sixes
 constexpr int PlayerRowsPerColumn = SheetRows - 4;
 // Right after the first throw, with nothing announced, every column takes a
 // write as far as its own order allows.
-constexpr int NothingAnnounced = -1;
 constexpr int AfterTheFirstThrow = 2;
 
 // Which values the dice can write into each player row.
@@ -138,7 +137,7 @@ public:
             progress = false;
             for (qsizetype i = 0; i < waiting.size();) {
                 const int r = waiting[i];
-                if (columnRule(grid, m_noc, r, col, NothingAnnounced, AfterTheFirstThrow) == ClickOutcome::Write) {
+                if (columnRule(grid, m_noc, r, col, Announcement{}, AfterTheFirstThrow) == ClickOutcome::Write) {
                     grid.at(r, col) = m_player.cells[r][col];
                     waiting.removeAt(i);
                     progress = true;

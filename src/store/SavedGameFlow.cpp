@@ -190,7 +190,7 @@ void SavedGameFlow::setStartOfTurn()
     s.faceCounts.fill(0);
     s.ThrowNumber = 1;
     s.LastThrowNumber = 1;
-    s.AnnouncedRow = -1;
+    s.announcement = {};
     s.WriteRow = s.WriteCol = 0;
     s.LastWriteRow = s.LastWriteCol = 0;
     s.AddedValue = 0;

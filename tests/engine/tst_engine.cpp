@@ -31,27 +31,27 @@ QString whyIllegal(const Game &g, const Action &a)
     case Action::Kind::Throw:
         if (!window || !w.cmdThrow.enabled || s.ThrowNumber > 3)
             return QStringLiteral("Throw is not possible");
-        if (s.ThrowNumber > 1 && isNumberRow(s.AnnouncedRow))
+        if (s.ThrowNumber > 1 && isNumberRow(s.announcement.row()))
             for (int i = 0; i < s.NoD; ++i)
-                if (s.DiceValues[i] == s.AnnouncedRow + 1 && !a.keep[size_t(i)])
+                if (s.DiceValues[i] == s.announcement.row() + 1 && !a.keep[size_t(i)])
                     return QStringLiteral("releases a die the announcement keeps");
         return {};
     case Action::Kind::Announce:
-        if (s.AnnouncedRow != AnnouncementArmed && !(window && w.cmdAssign.enabled))
+        if (!s.announcement.isArmed() && !(window && w.cmdAssign.enabled))
             return QStringLiteral("Assign is not possible");
         if (a.col != announceColumn(s.NoC) || !IsCellWritable(grid, a.row, a.col))
             return QStringLiteral("announces a cell that cannot be announced");
         return {};
     case Action::Kind::Write:
-        if (s.AnnouncedRow >= 0 && s.AnnouncedRow != AnnouncementArmed) {
-            if (a.row != s.AnnouncedRow || a.col != announceColumn(s.NoC))
+        if (s.announcement.hasRow()) {
+            if (a.row != s.announcement.row() || a.col != announceColumn(s.NoC))
                 return QStringLiteral("writes elsewhere than the announced cell");
             return window && w.cmdWrite.enabled ? QString() : QStringLiteral("Write is not possible");
         }
         if (!(window && w.cmdWrite.enabled) && !grid.Enabled)
             return QStringLiteral("neither Write nor the sheet is open");
         if (!IsCellWritable(grid, a.row, a.col)
-            || columnRule(grid, s.NoC, a.row, a.col, s.AnnouncedRow, s.ThrowNumber) != ClickOutcome::Write)
+            || columnRule(grid, s.NoC, a.row, a.col, s.announcement, s.ThrowNumber) != ClickOutcome::Write)
             return QStringLiteral("the column rules refuse cell %1,%2").arg(a.row).arg(a.col);
         return {};
     }
@@ -155,7 +155,7 @@ private slots:
                 const QString why = whyIllegal(h.game, a);
                 QVERIFY2(why.isEmpty(), qPrintable(QStringLiteral("seed %1, throw %2, announced %3: %4")
                                                        .arg(seed).arg(h.game.state.ThrowNumber)
-                                                       .arg(h.game.state.AnnouncedRow).arg(why)));
+                                                       .arg(h.game.state.announcement.row()).arg(why)));
                 QVERIFY(second.decide(currentPosition(h.game)) == a);
                 ++positions;
                 random.playToEnd(1);

@@ -1,4 +1,5 @@
 #include "GameFixture.h"
+#include "Snapshot.h"
 #include "net/MessageDispatcher.h"
 #include "net/TalkWindow.h"
 #include "rules/CellText.h"
@@ -42,7 +43,7 @@ struct Position {
         QStringList out;
         out << QStringLiteral("current %1 round %2 throw %3/%4 announced %5 last %6,%7 over %8 NoC %9 NoD %10")
                    .arg(s.CurrentPlayer).arg(s.RoundNumber).arg(s.ThrowNumber).arg(s.LastThrowNumber)
-                   .arg(s.AnnouncedRow).arg(s.LastWriteRow).arg(s.LastWriteCol).arg(s.GameOver)
+                   .arg(announcementText(s.announcement)).arg(s.LastWriteRow).arg(s.LastWriteCol).arg(s.GameOver)
                    .arg(s.NoC).arg(s.NoD);
         for (int i = 0; i < MaxDice; ++i)
             out << QStringLiteral("die %1 face %2 kept %3 border %4").arg(i).arg(s.DiceValues[i]).arg(s.KeptDice[i])
@@ -97,7 +98,7 @@ QString probe(Position &p, const QString &what)
         return g.sheet(parts[1].toInt()).griMain.at(parts[2].toInt(), parts[3].toInt())
             + QStringLiteral(", player %1 to play").arg(s.CurrentPlayer);
     if (parts[0] == u"announced")
-        return QStringLiteral("%1 %2").arg(s.AnnouncedRow).arg(g.currentSheet().griMain.at(s.AnnouncedRow, 3));
+        return QStringLiteral("%1 %2").arg(announcementText(s.announcement)).arg(g.currentSheet().griMain.at(s.announcement.row(), 3));
     if (parts[0] == u"talk")
         return g.frmDices.lblTalk + QStringLiteral(", last write row %1").arg(s.LastWriteRow);
     if (parts[0] == u"chat")

@@ -25,17 +25,17 @@ private slots:
         const DiceWindow &w = f.game.frmDices;
         f.throwDice({1, 2, 3, 4, 5, 6});
         f.game.decisions.cmdAssign_Click();
-        QCOMPARE(f.game.state.AnnouncedRow, AnnouncementArmed);
+        QVERIFY(f.game.state.announcement.isArmed());
         QVERIFY(!w.enabled && !w.cmdWrite.enabled);
         QCOMPARE(w.lblTalk, QStringLiteral("Assign What?"));
         QVERIFY(f.grid().Enabled);
 
         f.click(Twos, 1); // outside the announce column: refused, still armed
         QCOMPARE(f.ui.beeps, 1);
-        QCOMPARE(f.game.state.AnnouncedRow, AnnouncementArmed);
+        QVERIFY(f.game.state.announcement.isArmed());
 
         f.click(Full, 3);
-        QCOMPARE(f.game.state.AnnouncedRow, int(Full));
+        QVERIFY(f.game.state.announcement == Announcement::of(Full));
         QCOMPARE(f.cell(Full, 3), QStringLiteral("A!"));
         QVERIFY(!f.grid().Enabled);
         QVERIFY(w.enabled && w.cmdThrow.enabled && w.cmdWrite.enabled && !w.cmdAssign.enabled);
@@ -51,7 +51,7 @@ private slots:
         f.throwDice({1, 1, 1, 1, 1, 1});
         // after the third throw the dice go into the announced cell by themselves
         QCOMPARE(f.cell(Full, 3, 1), QStringLiteral("///"));
-        QCOMPARE(f.game.state.AnnouncedRow, -1);
+        QVERIFY(f.game.state.announcement.isNone());
         QVERIFY(!f.sheet(1).cmdUndo.visible);
     }
 
@@ -95,7 +95,7 @@ private slots:
         f.game.decisions.cmdAssign_Click();
         QCOMPARE(f.game.frmDices.lblTalk, QStringLiteral("You can't assign"));
         QVERIFY(!f.game.frmDices.cmdAssign.enabled);
-        QCOMPARE(f.game.state.AnnouncedRow, -1);
+        QVERIFY(f.game.state.announcement.isNone());
         f.throwDice({1, 2, 3, 4, 5, 6});
         QCOMPARE(f.game.state.ThrowNumber, 3);
     }

@@ -52,7 +52,7 @@ private slots:
         QVERIFY(game.frmDices.loaded && game.frmDices.enabled);
         QCOMPARE(game.state.CurrentPlayer, 1);
         QCOMPARE(game.state.ThrowNumber, 1);
-        QCOMPARE(game.state.AnnouncedRow, -1);
+        QVERIFY(game.state.announcement.isNone());
     }
 
     void placement_data()

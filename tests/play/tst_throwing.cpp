@@ -139,7 +139,7 @@ private slots:
         game.decisions.cmdAssign_Click();
         QCOMPARE(dice.pending(), 6);
         QCOMPARE(game.state.ThrowNumber, 1);
-        QCOMPARE(game.state.AnnouncedRow, -1);
+        QVERIFY(game.state.announcement.isNone());
         game.frmNames.cmdOK_Click();
         game.dice.cmdThrow_Click();
         QCOMPARE(game.state.ThrowNumber, 2);

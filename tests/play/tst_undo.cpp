@@ -32,7 +32,7 @@ private slots:
         f.click(Fours, 3);
         f.game.undo.cmdUndo_Click(1);
         QCOMPARE(f.cell(Fours, 3), QString());
-        QCOMPARE(f.game.state.AnnouncedRow, -1);
+        QVERIFY(f.game.state.announcement.isNone());
         const DiceWindow &w = f.game.frmDices;
         QVERIFY(w.enabled && w.cmdThrow.enabled && w.cmdWrite.enabled && w.cmdAssign.enabled);
         QCOMPARE(f.game.state.KeptDice[0], 1); // kept by the announcement, still kept

@@ -18,12 +18,12 @@ private:
     }
 
     // The rows of the column that the rule accepts now.
-    static QList<int> accepted(const Grid &grid, int noc, int col, int announcedRow = -1, int throwNumber = 2)
+    static QList<int> accepted(const Grid &grid, int noc, int col, Announcement announcement = {}, int throwNumber = 2)
     {
         QList<int> rows;
         for (int row = 0; row < SheetRows; ++row)
             if (IsCellWritable(grid, row, col)
-                && columnRule(grid, noc, row, col, announcedRow, throwNumber) == ClickOutcome::Write)
+                && columnRule(grid, noc, row, col, announcement, throwNumber) == ClickOutcome::Write)
                 rows << row;
         return rows;
     }
@@ -67,20 +67,20 @@ private slots:
 
     void laterThrowsCloseTheHandColumns()
     {
-        QVERIFY(accepted(gridWith(4, 3, {}), 4, 3, -1, 3).isEmpty());
-        QVERIFY(accepted(gridWith(6, 4, {}), 6, 4, -1, 4).isEmpty());
-        QVERIFY(accepted(gridWith(6, 5, {}), 6, 5, -1, 3).isEmpty());
+        QVERIFY(accepted(gridWith(4, 3, {}), 4, 3, {}, 3).isEmpty());
+        QVERIFY(accepted(gridWith(6, 4, {}), 6, 4, {}, 4).isEmpty());
+        QVERIFY(accepted(gridWith(6, 5, {}), 6, 5, {}, 3).isEmpty());
     }
 
     void anAnnouncementClosesEveryOtherColumn()
     {
-        for (int announced : {AnnouncementArmed, 4}) {
+        for (Announcement announced : {Announcement::armed(), Announcement::of(4)}) {
             for (int col : {0, 1, 2, 3})
                 QVERIFY2(accepted(gridWith(6, col, {}), 6, col, announced).isEmpty(), qPrintable(QString::number(col)));
         }
-        QVERIFY(accepted(gridWith(6, 5, {}), 6, 5, AnnouncementArmed).isEmpty());
+        QVERIFY(accepted(gridWith(6, 5, {}), 6, 5, Announcement::armed()).isEmpty());
         // while armed, a click in the announce column announces instead of writing
-        QCOMPARE(columnRule(gridWith(6, 4, {}), 6, 8, 4, AnnouncementArmed, 2), ClickOutcome::Announce);
+        QCOMPARE(columnRule(gridWith(6, 4, {}), 6, 8, 4, Announcement::armed(), 2), ClickOutcome::Announce);
     }
 
     void filledCellsAndSumRowsAreNeverWritable()

@@ -196,7 +196,7 @@ private slots:
         QVERIFY(g.frmDices.loaded && g.frmDices.enabled);
         QCOMPARE(g.frmDices.caption, QStringLiteral("Throw dices, P2                  "));
         QCOMPARE(g.state.ThrowNumber, 1);
-        QCOMPARE(g.state.AnnouncedRow, -1);
+        QVERIFY(g.state.announcement.isNone());
         opened.writeTurn(Twos, 1, {2, 2, 1, 3, 4, 5});
         QCOMPARE(opened.cell(Twos, 1, 2), QStringLiteral("4"));
         QCOMPARE(g.state.CurrentPlayer, 1);

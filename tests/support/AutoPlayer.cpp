@@ -21,7 +21,7 @@ QPair<int, int> AutoPlayer::randomLegalCell() const
     int r = start % rows, c = start / rows;
     for (int i = 0; i < cells; ++i) {
         if (IsCellWritable(grid, r, c)
-            && columnRule(grid, g.state.NoC, r, c, g.state.AnnouncedRow, g.state.ThrowNumber) == ClickOutcome::Write)
+            && columnRule(grid, g.state.NoC, r, c, g.state.announcement, g.state.ThrowNumber) == ClickOutcome::Write)
             return {r, c};
         if (++r == rows) {
             r = 0;
@@ -60,12 +60,12 @@ bool AutoPlayer::announceSomewhere()
             rows << r;
     if (rows.isEmpty()) { // the announce column is complete: Assign only says so
         g.decisions.cmdAssign_Click();
-        return g.state.AnnouncedRow == -1 && !g.frmDices.cmdAssign.enabled;
+        return g.state.announcement.isNone() && !g.frmDices.cmdAssign.enabled;
     }
     const int player = g.state.CurrentPlayer;
     const QStringList before = m_options.undo ? sheetSnapshot(g, player) : QStringList();
     g.decisions.cmdAssign_Click();
-    if (g.state.AnnouncedRow != AnnouncementArmed)
+    if (!g.state.announcement.isArmed())
         return true; // "You can't assign": the turn goes on
     g.turn.clickCell(player, rows.at(int(below(int(rows.size())))), col);
     ++m_announcements;
@@ -82,7 +82,7 @@ bool AutoPlayer::step()
 {
     const DiceWindow &w = g.frmDices;
     const Grid &grid = g.currentSheet().griMain;
-    if (grid.Enabled && g.state.AnnouncedRow != AnnouncementArmed)
+    if (grid.Enabled && !g.state.announcement.isArmed())
         return writeSomewhere();
     if (!w.loaded || !w.enabled)
         return false;
@@ -98,7 +98,7 @@ bool AutoPlayer::step()
         g.dice.cmdThrow_Click();
     } else if (w.cmdWrite.enabled) {
         g.decisions.cmdWrite_Click();
-        if (m_options.undo && g.state.AnnouncedRow < 0 && chance(10)) {
+        if (m_options.undo && g.state.announcement.isNone() && chance(10)) {
             const QStringList before = sheetSnapshot(g, g.state.CurrentPlayer);
             g.undo.cmdUndo_Click(g.state.CurrentPlayer);
             ++m_undos;
@@ -116,8 +116,8 @@ bool AutoPlayer::playToEnd(int maxSteps)
     for (int i = 0; i < maxSteps && !g.state.GameOver; ++i) {
         if (!step()) {
             const DiceWindow &w = g.frmDices;
-            qWarning("stuck: player %d throw %d announced %d, dice window %s%s, throw %d assign %d write %d, grid %d, \"%s\"",
-                     g.state.CurrentPlayer, g.state.ThrowNumber, g.state.AnnouncedRow, w.loaded ? "loaded" : "gone",
+            qWarning("stuck: player %d throw %d announced %s, dice window %s%s, throw %d assign %d write %d, grid %d, \"%s\"",
+                     g.state.CurrentPlayer, g.state.ThrowNumber, qPrintable(announcementText(g.state.announcement)), w.loaded ? "loaded" : "gone",
                      w.enabled ? " enabled" : "", w.cmdThrow.enabled, w.cmdAssign.enabled, w.cmdWrite.enabled,
                      g.currentSheet().griMain.Enabled, qPrintable(w.lblTalk));
             return false;

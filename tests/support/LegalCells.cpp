@@ -10,7 +10,7 @@ QList<QPair<int, int>> legalCells(const Game &g)
     for (int c = 0; c < grid.Cols; ++c)
         for (int r = 0; r <= ZarnRow; ++r)
             if (IsCellWritable(grid, r, c)
-                && columnRule(grid, s.NoC, r, c, s.AnnouncedRow, s.ThrowNumber) == ClickOutcome::Write)
+                && columnRule(grid, s.NoC, r, c, s.announcement, s.ThrowNumber) == ClickOutcome::Write)
                 cells.append({r, c});
     return cells;
 }

@@ -84,7 +84,7 @@ private:
         const int player = g.state.CurrentPlayer;
         const int col = announceColumn(g.state.NoC);
         g.decisions.cmdAssign_Click();
-        if (g.state.AnnouncedRow != AnnouncementArmed)
+        if (!g.state.announcement.isArmed())
             return settle(); // "You can't assign"
         QList<int> rows;
         for (int r = 0; r <= ZarnRow; ++r)
@@ -106,7 +106,7 @@ private:
         NetCopy &c = t.current();
         Game &g = c.game;
         const DiceWindow &w = g.frmDices;
-        if (g.currentSheet().griMain.Enabled && g.state.AnnouncedRow != AnnouncementArmed)
+        if (g.currentSheet().griMain.Enabled && !g.state.announcement.isArmed())
             return write(g);
         if (!w.loaded || !w.enabled)
             return fail(QStringLiteral("the dice window of player %1's copy is not usable").arg(g.state.CurrentPlayer));
@@ -132,7 +132,7 @@ private:
             if (!settle())
                 return false;
             // Write taken back before a cell is chosen
-            if (g.state.AnnouncedRow < 0 && !g.state.GameOver && g.currentSheet().cmdUndo.visible && chance(10))
+            if (g.state.announcement.isNone() && !g.state.GameOver && g.currentSheet().cmdUndo.visible && chance(10))
                 return undo(g, g.state.CurrentPlayer);
             return true;
         }

@@ -5,6 +5,7 @@
 #include "FakeUi.h"
 #include "LoopbackPorts.h"
 #include "ScriptedDiceSource.h"
+#include "Snapshot.h"
 #include "net/NetPlay.h"
 #include "play/DiceSource.h"
 #include "play/Game.h"
@@ -102,7 +103,7 @@ inline QString fingerprint(const Game &game)
     QStringList f;
     f << QStringLiteral("NoC %1 NoD %2 players %3 current %4 round %5 throw %6 announced %7 over %8")
              .arg(s.NoC).arg(s.NoD).arg(s.PlayerCount).arg(s.CurrentPlayer).arg(s.RoundNumber)
-             .arg(s.ThrowNumber).arg(s.AnnouncedRow).arg(s.GameOver);
+             .arg(s.ThrowNumber).arg(announcementText(s.announcement)).arg(s.GameOver);
     QStringList dice;
     for (int i = 0; i < s.NoD; ++i)
         dice << QStringLiteral("%1%2").arg(s.DiceValues[i]).arg(s.KeptDice[i] ? QStringLiteral("k") : QString());

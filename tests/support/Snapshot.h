@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/ColumnRules.h"
+
 #include "play/Game.h"
 
 #include <QStringList>
@@ -30,4 +32,12 @@ inline QStringList sheetSnapshot(Game &game, int player)
     }
     lines << QStringLiteral("lblResult2: ") + sheet.lblResult2;
     return lines;
+}
+
+// The announcement of the turn as a state line shows it.
+inline QString announcementText(const Announcement &announcement)
+{
+    if (announcement.isNone())
+        return QStringLiteral("none");
+    return announcement.isArmed() ? QStringLiteral("armed") : QString::number(announcement.row());
 }
