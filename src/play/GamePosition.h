@@ -1,8 +1,8 @@
 #pragma once
 
 #include "play/DiceWindow.h"
-#include "play/Percentages.h"
 #include "play/GameState.h"
+#include "play/Percentages.h"
 #include "play/SheetWindow.h"
 
 #include <vector>

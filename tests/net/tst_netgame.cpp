@@ -567,7 +567,7 @@ void TestNetGame::unplayableVariantIsTold()
 
     // giving up on the network plays the game here, with this copy's own options
     client.net.frmWait.cmdCancel_Click();
-    QCOMPARE(client.game.state.NetworkGame, 0);
+    QVERIFY(!client.game.state.NetworkGame);
     QCOMPARE(client.game.sheetCount(), 2);
     QCOMPARE(client.game.state.NoC, 4);
     QCOMPARE(client.game.state.NoD, 6);
