@@ -21,9 +21,9 @@ Position readPosition(const Grid &grid, int noc, int nod)
         for (int row = 0; row <= ZarnRow; ++row) {
             if (!IsCellWritable(grid, row, col))
                 continue;
-            if (columnRule(grid, noc, row, col, -1, 2) == ClickOutcome::Write)
+            if (columnRule(grid, noc, row, col, Announcement{}, 2) == ClickOutcome::Write)
                 pos.writableFirst[size_t(col)] |= std::uint16_t(1u << row);
-            if (columnRule(grid, noc, row, col, -1, 3) == ClickOutcome::Write)
+            if (columnRule(grid, noc, row, col, Announcement{}, 3) == ClickOutcome::Write)
                 pos.writableLater[size_t(col)] |= std::uint16_t(1u << row);
         }
     }

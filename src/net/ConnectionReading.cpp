@@ -99,7 +99,6 @@ void Connection::dispatchFrom(Peer &peer)
             m_dispatcher->DispatchMessages(data, m_isServer == 1 ? peer.player : 0);
             if (!self || generation != m_generation || peer.gone)
                 return;
-            m_received = true;
         }
     }
     // The unfinished tail goes before whatever arrived during the dispatch.

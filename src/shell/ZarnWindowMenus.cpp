@@ -3,6 +3,7 @@
 #include "play/Game.h"
 #include "shell/AboutWindow.h"
 #include "shell/SheetPrinter.h"
+#include "store/Store.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -84,10 +85,10 @@ void ZarnWindow::onMenu(MainMenu::Entry entry)
 {
     switch (entry) {
     case MainMenu::mnuGameNew: m_menu.mnuGameNew_Click(); break;
-    case MainMenu::mnuGameOpen: m_game.store.savedGames.mnuGameOpen_Click(); break;
-    case MainMenu::mnuGameSave: m_game.store.savedGames.mnuGameSave_Click(); break;
-    case MainMenu::mnuGameSaveAs: m_game.store.savedGames.mnuGameSaveAs_Click(); break;
-    case MainMenu::mnuDuelScores: m_menu.mnuDuelScores_Click(); break;
+    case MainMenu::mnuGameOpen: m_store.savedGames.mnuGameOpen_Click(); break;
+    case MainMenu::mnuGameSave: m_store.savedGames.mnuGameSave_Click(); break;
+    case MainMenu::mnuGameSaveAs: m_store.savedGames.mnuGameSaveAs_Click(); break;
+    case MainMenu::mnuDuelScores: m_store.showDuel(); break;
     case MainMenu::mnuGamePrint: m_printer->PrintSheet(m_mdi->activeSubWindow()); break;
     case MainMenu::mnuGive: giveUp(); break;
     case MainMenu::mnuGameHint: m_game.advisor.mnuGameHint_Click(); break;
@@ -99,9 +100,9 @@ void ZarnWindow::onMenu(MainMenu::Entry entry)
     case MainMenu::mnuEnglish: m_menu.mnuEnglish_Click(); break;
     case MainMenu::mnuSerbian: m_menu.mnuSerbian_Click(); break;
     case MainMenu::mnuGameExit: close(); break;
-    case MainMenu::mnuBestScores1: m_menu.mnuBestScores_Click(1); break;
-    case MainMenu::mnuBestScores2: m_menu.mnuBestScores_Click(2); break;
-    case MainMenu::mnuBestScores3: m_menu.mnuBestScores_Click(3); break;
+    case MainMenu::mnuBestScores1: m_store.showBestScores(1); break;
+    case MainMenu::mnuBestScores2: m_store.showBestScores(2); break;
+    case MainMenu::mnuBestScores3: m_store.showBestScores(3); break;
     case MainMenu::mnuPercentage: m_menu.mnuPercentage_Click(); break;
     case MainMenu::mnuOptionsDuel: m_menu.mnuOptionsDuel_Click(); break;
     case MainMenu::mnuOptionsStatistics: m_menu.mnuOptionsStatistics_Click(); break;

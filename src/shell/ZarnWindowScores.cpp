@@ -5,6 +5,7 @@
 #include "shell/ScoreWindows.h"
 #include "shell/SheetView.h"
 #include "shell/Twips.h"
+#include "store/Store.h"
 
 #include <QListWidget>
 #include <QMdiArea>
@@ -37,7 +38,7 @@ void ZarnWindow::syncScoreWindows()
             window = nullptr;
         }
     };
-    BestScoresWindow &scores = m_game.store.frmSco;
+    BestScoresWindow &scores = m_store.frmSco;
 
     // the entry on view: a sheet that takes no clicks
     SheetWindow *entry = scores.loaded ? scores.ScoreSheet.get() : nullptr;
@@ -65,7 +66,7 @@ void ZarnWindow::syncScoreWindows()
 
     if (scores.loaded && scores.visible) {
         if (!m_scoresWindow) {
-            auto *view = new BestScoresView(m_game);
+            auto *view = new BestScoresView(m_store);
             m_scoresWindow = addChild(view, true);
             MdiPlacement::place(m_mdi, m_scoresWindow, toPixels(scores.geometry));
         }
@@ -80,10 +81,10 @@ void ZarnWindow::syncScoreWindows()
         drop(m_scoresWindow);
     }
 
-    DuelWindow &duel = m_game.store.frmDuel;
+    DuelWindow &duel = m_store.frmDuel;
     if (duel.loaded && duel.visible) {
         if (!m_duelWindow) {
-            auto *view = new DuelScoresView(m_game);
+            auto *view = new DuelScoresView(m_store);
             connect(view, &DuelScoresView::helpRequested, this, &ZarnWindow::showHelp);
             m_duelWindow = addChild(view, true);
             MdiPlacement::place(m_mdi, m_duelWindow, toPixels(duel.geometry));

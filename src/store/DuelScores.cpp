@@ -52,7 +52,7 @@ void DuelScores::UpdateDuelScore()
     const int rec = FindDuelRecord(records, names, DuelOrder);
     if (rec == -1 && records.size() >= MaxDuelRecords) {
         // one more record and the file could no longer be read
-        g.store.report(path, FileProblem{Text::DuelFileFull, {QString::number(MaxDuelRecords)}});
+        store.report(path, FileProblem{Text::DuelFileFull, {QString::number(MaxDuelRecords)}});
         return;
     }
     if (rec == -1) {

@@ -165,7 +165,7 @@ private slots:
         f.game.PlayerNames[1] = (newGroup ? QStringLiteral("P1") : QString::number(known)).leftJustified(20);
         setTotals(f, {30, 20});
 
-        f.game.store.UpdateDuelScore();
+        f.store.UpdateDuelScore();
 
         const QByteArray after = f.bytes(QStringLiteral("duel.sco"));
         QList<DuelRecord> records;

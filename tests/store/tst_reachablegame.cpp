@@ -25,7 +25,7 @@ SavedGame finishedGame()
     AutoPlayer player(f.game, 7, {true, true});
     if (!player.playToEnd())
         qFatal("the automatic player did not finish its game");
-    return f.game.store.savedGames.snapshot();
+    return f.store.savedGames.snapshot();
 }
 
 // Player 1 of two has written `text` into (row, col) in the first turn of a
@@ -80,13 +80,13 @@ private slots:
         while (!f.game.state.GameOver && decisions < 20000) {
             player.playToEnd(1);
             ++decisions;
-            const SavedGame saved = f.game.store.savedGames.snapshot();
+            const SavedGame saved = f.store.savedGames.snapshot();
             const MaybeProblem problem = readBack(saved);
             QVERIFY2(!problem, qPrintable(QStringLiteral("after %1 decisions: %2").arg(decisions).arg(describe(problem))));
             if (decisions % 61 == 0 || f.game.state.GameOver) {
                 f.writeBytes(QStringLiteral("now.zrn"), encodeSavedGame(saved));
                 StoreFixture other(1, 0);
-                QVERIFY2(other.game.store.savedGames.openFile(f.path(QStringLiteral("now.zrn"))),
+                QVERIFY2(other.store.savedGames.openFile(f.path(QStringLiteral("now.zrn"))),
                          qPrintable(other.ui.messages.join(u'\n')));
                 AutoPlayer rest(other.game, quint32(decisions), {true, true});
                 QVERIFY2(other.game.state.GameOver || rest.playToEnd(),
@@ -200,11 +200,11 @@ private slots:
         game.CurrentPlayer = 1;
         const QByteArray content = encodeSavedGame(game);
         f.writeBytes(QStringLiteral("bad.zrn"), content);
-        const QStringList before = gameImage(f.game);
+        const QStringList before = gameImage(f);
 
         f.open(QStringLiteral("bad.zrn"));
 
-        QCOMPARE(gameImage(f.game), before);
+        QCOMPARE(gameImage(f), before);
         QCOMPARE(f.bytes(QStringLiteral("bad.zrn")), content);
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY2(f.ui.messages[0].contains(QStringLiteral("player 1 being on turn")), qPrintable(f.ui.messages[0]));

@@ -276,14 +276,14 @@ private slots:
         const QByteArray limit = content.right(2);
 
         StoreFixture other(1, 0);
-        QVERIFY(other.game.store.savedGames.openFile(f.path(QStringLiteral("g.zrn"))));
+        QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("g.zrn"))));
         QCOMPARE(other.game.state.SaveLoadCount, MaxSaveLoadCount);
         QCOMPARE(f.bytes(QStringLiteral("g.zrn")).right(2), limit);
-        other.game.store.savedGames.mnuGameSave_Click();
+        other.store.savedGames.mnuGameSave_Click();
         QCOMPARE(other.game.state.SaveLoadCount, MaxSaveLoadCount);
         QCOMPARE(f.bytes(QStringLiteral("g.zrn")).right(2), limit);
         QVERIFY(other.ui.messages.isEmpty());
-        QVERIFY(other.game.store.savedGames.openFile(f.path(QStringLiteral("g.zrn"))));
+        QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("g.zrn"))));
         QVERIFY(other.ui.messages.isEmpty());
     }
 

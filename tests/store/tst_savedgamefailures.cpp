@@ -157,15 +157,15 @@ private slots:
             QVERIFY2(makeEntry(Entry(entry), f.path(name)), qPrintable(name));
         f.sheet(1).lblResult2 = QStringLiteral("20");
         f.sheet(2).lblResult2 = QStringLiteral("10");
-        const QStringList before = gameImage(f.game);
+        const QStringList before = gameImage(f);
         QStringList kinds;
         for (const QString &name : names)
             kinds << kindOf(f.path(name));
 
         ::alarm(60);
         f.open(QStringLiteral("odd.zrn"));
-        f.game.store.UpdateBestScores();
-        f.game.store.UpdateDuelScore();
+        f.store.UpdateBestScores();
+        f.store.UpdateDuelScore();
         // a device is never written over, even by a test of the refusal
         if (Entry(entry) != Entry::Device)
             f.saveAs(QStringLiteral("odd.zrn"));
@@ -175,7 +175,7 @@ private slots:
         for (const QString &name : names)
             after << kindOf(f.path(name));
         QCOMPARE(after, kinds);
-        QCOMPARE(f.game.store.GameFileName, QString());
+        QCOMPARE(f.store.GameFileName, QString());
         QCOMPARE(f.game.state.SaveLoadCount, 0);
         const int expected = Entry(entry) == Entry::Device ? 3 : 4;
         QCOMPARE(f.ui.messages.size(), expected);
@@ -184,7 +184,7 @@ private slots:
             QVERIFY2(message.contains(QDir::toNativeSeparators(f.path(names[i % 3]))), qPrintable(message));
             QVERIFY2(message.contains(QStringLiteral("is not an ordinary file")), qPrintable(message));
         }
-        QCOMPARE(gameImage(f.game), before);
+        QCOMPARE(gameImage(f), before);
     }
 
     // Save As under a name too long for a safe save refuses it and says so;
@@ -198,13 +198,13 @@ private slots:
             const QString name = QString(length - 4, u'g') + QStringLiteral(".zrn");
             f.ui.messages.clear();
             const int counter = f.game.state.SaveLoadCount;
-            const QString previous = f.game.store.GameFileName;
+            const QString previous = f.store.GameFileName;
             f.saveAs(name);
             if (f.ui.messages.isEmpty()) {
                 ++saved;
                 QVERIFY2(refused == 0, "a longer name was saved after a shorter one was refused");
                 StoreFixture other(1, 0);
-                QVERIFY2(other.game.store.savedGames.openFile(f.path(name)), qPrintable(other.ui.messages.join(u'\n')));
+                QVERIFY2(other.store.savedGames.openFile(f.path(name)), qPrintable(other.ui.messages.join(u'\n')));
                 QCOMPARE(other.cell(Threes, 1), QStringLiteral(" 6"));
             } else {
                 ++refused;
@@ -213,7 +213,7 @@ private slots:
                          qPrintable(f.ui.messages[0]));
                 QVERIFY(!f.exists(name));
                 QCOMPARE(f.game.state.SaveLoadCount, counter);
-                QCOMPARE(f.game.store.GameFileName, previous);
+                QCOMPARE(f.store.GameFileName, previous);
             }
         }
         QVERIFY(saved > 0 && refused > 0);
