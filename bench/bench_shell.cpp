@@ -237,7 +237,7 @@ int main(int argc, char **argv)
 
     // a message box would wait for a person: answer it
     QTimer boxes;
-    QObject::connect(&boxes, &QTimer::timeout, [] {
+    QObject::connect(&boxes, &QTimer::timeout, &boxes, [] {
         if (QWidget *modal = QApplication::activeModalWidget())
             modal->close();
     });

@@ -166,7 +166,7 @@ void Connection::numberClients()
     // Nobody else may join this game.
     if (m_listener)
         m_listener->close();
-    emit connected();
+    Q_EMIT connected();
 }
 
 void Connection::SendData(const QString &DataToSend)
@@ -220,7 +220,7 @@ void Connection::onDisconnected(Peer *peer)
         }
         qCInfo(lcNet) << "lost player" << peer->player;
         closePeer(*peer);
-        emit lost(peer->player, {Text::NetPeerLost, {QString::number(peer->player)}});
+        Q_EMIT lost(peer->player, {Text::NetPeerLost, {QString::number(peer->player)}});
         return;
     }
     closePeer(*peer);
@@ -229,7 +229,7 @@ void Connection::onDisconnected(Peer *peer)
         return;
     }
     qCInfo(lcNet) << "lost the server";
-    emit lost(1, {Text::NetServerLost, {}});
+    Q_EMIT lost(1, {Text::NetServerLost, {}});
 }
 
 void Connection::dropPeer(Peer &peer, bool flooded)
@@ -245,7 +245,7 @@ void Connection::dropPeer(Peer &peer, bool flooded)
     NetFailure failure = m_isServer == 1
         ? NetFailure{flooded ? Text::NetPeerFlooded : Text::NetPeerLost, {QString::number(player)}}
         : NetFailure{flooded ? Text::NetServerFlooded : Text::NetServerLost, {}};
-    emit lost(m_isServer == 1 ? player : 1, failure);
+    Q_EMIT lost(m_isServer == 1 ? player : 1, failure);
 }
 
 void Connection::closePeer(Peer &peer, bool sendFirst)
@@ -278,7 +278,7 @@ void Connection::fail(Text id, const QStringList &args)
     m_failure = {id, args};
     for (auto &peer : m_peers)
         closePeer(*peer);
-    emit failed(m_failure);
+    Q_EMIT failed(m_failure);
 }
 
 void Connection::removeGonePeers()

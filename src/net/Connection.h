@@ -80,7 +80,7 @@ public:
     // Passes an accepted message on to every client except the one it came from.
     void relay(const QByteArray &message, int fromPlayer);
 
-signals:
+Q_SIGNALS:
     // Server: every client is in and has been sent its number. Client: its number arrived.
     void connected();
     // Before connected(): the connection could not be made.

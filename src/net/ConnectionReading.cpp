@@ -137,7 +137,7 @@ void Connection::takeStart(QByteArray &data)
             }
             m_player = message.value;
             qCInfo(lcNet) << "this copy plays player" << m_player;
-            emit connected();
+            Q_EMIT connected();
             return;
         }
     }

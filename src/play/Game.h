@@ -102,7 +102,7 @@ public:
     Focus focus() const { return m_focus; }
     int focusSerial() const { return m_focusSerial; }
 
-signals:
+Q_SIGNALS:
     // Emitted once after each outside event (input, timer, network) that changed the models.
     void changed();
     // The players' sheets were thrown away: a new game or an opened one replaces them.
@@ -131,7 +131,7 @@ public:
         m_game.computers.kick(); // a computer may have the turn now
         // Emitting costs even with nobody listening, and a headless game has nobody.
         if (m_game.m_changeListeners > 0)
-            emit m_game.changed();
+            Q_EMIT m_game.changed();
     }
     ChangeGuard(const ChangeGuard &) = delete;
     ChangeGuard &operator=(const ChangeGuard &) = delete;

@@ -18,7 +18,7 @@ void NewGameFlow::UnloadSheets()
     ++m_generation;
     g.Sheets.clear();
     std::fill(std::begin(g.state.computerSeat), std::end(g.state.computerSeat), false);
-    emit g.sheetsUnloaded();
+    Q_EMIT g.sheetsUnloaded();
 }
 
 void NewGameFlow::SetGameKind()

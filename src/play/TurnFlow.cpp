@@ -9,7 +9,7 @@ TurnFlow::TurnFlow(Game &game)
 {
     m_checkTimer.setSingleShot(true);
     m_checkTimer.setInterval(CheckPreviewMs);
-    QObject::connect(&m_checkTimer, &QTimer::timeout, [this] { tmrCheck_Timer(); });
+    QObject::connect(&m_checkTimer, &QTimer::timeout, &m_checkTimer, [this] { tmrCheck_Timer(); });
 }
 
 void TurnFlow::clickCell(int player, int row, int col)

@@ -134,7 +134,7 @@ void DiceView::paintEvent(QPaintEvent *)
 bool DiceView::previewKey(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        emit helpRequested(HelpContext);
+        Q_EMIT helpRequested(HelpContext);
         return true;
     }
     const QString text = event->text();

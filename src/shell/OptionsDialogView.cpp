@@ -100,7 +100,7 @@ OptionsDialogView::OptionsDialogView(Game &game, QWidget *parent)
     connect(m_network, &QCheckBox::toggled, this, [this](bool on) { m_game.frmOptions.setNetwork(on); });
     connect(ok, &QPushButton::clicked, this, [this] { m_game.frmOptions.cmdOk_Click(); });
     connect(cancel, &QPushButton::clicked, this, [this] { m_game.frmOptions.cmdCancel_Click(); });
-    connect(help, &QPushButton::clicked, this, [this] { emit helpRequested(OptionsDialog::HelpContext); });
+    connect(help, &QPushButton::clicked, this, [this] { Q_EMIT helpRequested(OptionsDialog::HelpContext); });
 }
 
 void OptionsDialogView::refresh()
@@ -146,7 +146,7 @@ void OptionsDialogView::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (event->key() == Qt::Key_F1) {
-        emit helpRequested(OptionsDialog::HelpContext);
+        Q_EMIT helpRequested(OptionsDialog::HelpContext);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -25,7 +25,7 @@ public:
     QLabel *lblPlayerNumber() const { return m_number; }
     QCheckBox *chkComputer(int seat) const { return m_computer[seat]; }
 
-signals:
+Q_SIGNALS:
     void helpRequested(int context);
 
 protected:

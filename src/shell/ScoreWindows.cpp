@@ -177,7 +177,7 @@ void DuelScoresView::closeEvent(QCloseEvent *event)
 void DuelScoresView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        emit helpRequested(HelpContext);
+        Q_EMIT helpRequested(HelpContext);
         return;
     }
     QWidget::keyPressEvent(event);

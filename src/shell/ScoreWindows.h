@@ -50,7 +50,7 @@ public:
     void refresh();
     QListWidget *lstDuel() const { return m_list; }
 
-signals:
+Q_SIGNALS:
     void helpRequested(int context);
 
 protected:

@@ -242,7 +242,7 @@ void SheetView::keyPressEvent(QKeyEvent *event)
         }
         break;
     case Qt::Key_F1:
-        emit helpRequested(HelpContext);
+        Q_EMIT helpRequested(HelpContext);
         return;
     default:
         break;

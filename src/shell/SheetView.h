@@ -44,7 +44,7 @@ public:
 
     QSize sizeHint() const override;
 
-signals:
+Q_SIGNALS:
     void helpRequested(int context);
 
 protected:

@@ -59,7 +59,7 @@ public:
     // Opens the help file at a topic (0: its contents); silent without a help file.
     void showHelp(int context);
 
-public slots:
+public Q_SLOTS:
     void refresh();
 
 protected:

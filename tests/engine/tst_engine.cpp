@@ -130,7 +130,7 @@ void fillColumn(GameFixture &f, int col, const QList<int> &open = {})
 class EngineTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void neverProposesWhatTheRulesRefuse_data()
     {
         QTest::addColumn<int>("columnsOption");

@@ -128,7 +128,7 @@ struct WaitingClient {
 class TestDispatcher : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void dropsHostileInput_data();
     void dropsHostileInput();
     void replaysWhatIsValid_data();

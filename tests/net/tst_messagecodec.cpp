@@ -58,7 +58,7 @@ QStringList cutAll(QByteArray &buffer, int dice)
 class TestMessageCodec : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void cuts_data();
     void cuts();
     void rawIsTheMessageAsSent();

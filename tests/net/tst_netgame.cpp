@@ -53,7 +53,7 @@ QPair<int, int> throwAndWrite(NetTable &t, const QList<int> &faces)
 class TestNetGame : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void connectsAndNumbersInOrder_data();
     void connectsAndNumbersInOrder();
     void offeredNamesAgree_data();

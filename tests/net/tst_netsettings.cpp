@@ -8,7 +8,7 @@
 class NetSettingsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void offersAndKeepsTheLastServer_data()
     {
         QTest::addColumn<bool>("server");

@@ -109,7 +109,7 @@ QString diceOf(const Game &g)
 class TestRawPeer : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void serverSpeaksTheWireFormat();
     void clientTurnAsBytes_data();
     void clientTurnAsBytes();

@@ -27,7 +27,7 @@ struct Chat {
 class TestTalkWindow : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void keyPress_data();
     void keyPress();
     void longLineIsCut();

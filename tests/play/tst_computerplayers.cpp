@@ -33,7 +33,7 @@ QString turnState(const Game &g)
 class ComputerPlayersTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void humanCannotActForTheComputer_data()
     {
         QTest::addColumn<bool>("afterFirstThrow");

@@ -18,7 +18,7 @@ void completeColumn(GameFixture &f, int col)
 class DecisionsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void announceArmsThenChoosesTheRow()
     {
         GameFixture f(1, 1);

@@ -58,7 +58,7 @@ private:
         QCOMPARE(game.percent.AchievedSum[player][3], grandTotal);
     }
 
-private slots:
+private Q_SLOTS:
     void playsToTheEnd_data()
     {
         QTest::addColumn<int>("players");

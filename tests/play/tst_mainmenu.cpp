@@ -13,7 +13,7 @@
 class TestMainMenu : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void menuTreeHasItsParents_data();
     void menuTreeHasItsParents();
     void switchingLanguageRecaptionsOpenWindows();

@@ -23,7 +23,7 @@ QList<int> sheetLefts(Game &game)
 class NewGameTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void programStartsWithOnePlayer()
     {
         FakeUi ui;

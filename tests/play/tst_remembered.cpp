@@ -31,7 +31,7 @@ struct RememberingGame {
 class RememberedTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // A settings file edited by hand or left by another version: only values
     // the program could have written come back.
     void readBackChecksValues_data()

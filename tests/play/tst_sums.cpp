@@ -7,7 +7,7 @@
 class SumsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void upperSectionWithBonus()
     {
         GameFixture f(1, 1);

@@ -15,7 +15,7 @@ private:
         return values;
     }
 
-private slots:
+private Q_SLOTS:
     void turnStates()
     {
         GameFixture f(1, 1);

@@ -31,7 +31,7 @@ void fillAllBut(GameFixture &f, int player, int openRow, int openCol)
 class TurnsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void turnPassesAndRoundsCount()
     {
         GameFixture f(3, 1);
@@ -204,7 +204,8 @@ private slots:
         GameFixture f(2, 1);
         QSignalSpy spy(&f.game, &Game::changed);
         int lambdaCalls = 0;
-        QMetaObject::Connection lambda = QObject::connect(&f.game, &Game::changed, [&] { ++lambdaCalls; });
+        // the game itself as the context: the same as a connection without one
+        QMetaObject::Connection lambda = QObject::connect(&f.game, &Game::changed, &f.game, [&] { ++lambdaCalls; });
         f.throwDice({1, 1, 1, 2, 3, 4});
         QCOMPARE(spy.count(), 1);
         f.game.decisions.cmdWrite_Click();

@@ -7,7 +7,7 @@
 class UndoTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void writeTakenBack()
     {
         GameFixture f(1, 1);

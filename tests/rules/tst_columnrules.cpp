@@ -28,7 +28,7 @@ private:
         return rows;
     }
 
-private slots:
+private Q_SLOTS:
     void acceptedRows_data()
     {
         QTest::addColumn<int>("noc");

@@ -7,7 +7,7 @@
 class InPlaceTextTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void assignsLikeAnAssignment()
     {
         QString owned = QStringLiteral("a longer text");

@@ -11,7 +11,7 @@
 class RowScoringTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void scores_data()
     {
         QTest::addColumn<QList<int>>("dice");

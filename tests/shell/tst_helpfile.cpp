@@ -11,7 +11,7 @@
 class HelpFileTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void foundBesideOrInstalled_data()
     {
         QTest::addColumn<bool>("beside");

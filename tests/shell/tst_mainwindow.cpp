@@ -18,7 +18,7 @@
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void startsIntoAOnePlayerGame();
     void menuEntries_data();
     void menuEntries();
@@ -337,7 +337,7 @@ void TestMainWindow::windowMenuListsTheChildren()
 {
     ShellFixture f;
     QMenu *menu = f.window.menu(MainMenu::mnuWindow);
-    emit menu->aboutToShow();
+    Q_EMIT menu->aboutToShow();
     QStringList titles;
     for (QAction *action : menu->actions())
         titles << action->text();

@@ -52,7 +52,7 @@ struct NetShell {
 class TestNetWindows : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void settingsDialogAnswersItsModel();
     void waitWindowTellsWhyAndCancels();
     void chatWindowTypesAndShows();

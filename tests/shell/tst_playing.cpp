@@ -13,7 +13,7 @@
 class TestPlaying : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void clickOnCellWrites();
     void clicksThatReachNothing_data();
     void clicksThatReachNothing();

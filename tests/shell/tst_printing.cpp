@@ -10,7 +10,7 @@
 class TestPrinting : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void rendersTheSheetOnWhite();
     void printsOnlyASheet();
     void withoutPrinterWritesAPdf();

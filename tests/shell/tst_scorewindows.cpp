@@ -10,7 +10,7 @@
 class TestScoreWindows : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void bestScoresShowTheChosenList();
     void entryOpensAsASheetForViewing();
     void closingTheListClosesTheEntry();

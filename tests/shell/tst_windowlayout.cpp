@@ -50,7 +50,7 @@ void playInWindow(ShellFixture &f, int players, int columnsOption, const QSize &
 void chooseFromWindowMenu(ShellFixture &f, const QString &title)
 {
     QMenu *menu = f.window.menu(MainMenu::mnuWindow);
-    emit menu->aboutToShow();
+    Q_EMIT menu->aboutToShow();
     for (QAction *action : menu->actions())
         if (action->text().endsWith(title.trimmed())) {
             action->trigger();
@@ -66,7 +66,7 @@ void chooseFromWindowMenu(ShellFixture &f, const QString &title)
 class TestWindowLayout : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void everySheetCanBeReached_data();
     void everySheetCanBeReached();
     void aWindowClickedDoesNotScroll();

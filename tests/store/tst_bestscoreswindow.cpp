@@ -36,7 +36,7 @@ ScoreList listWithASheet()
 class BestScoresWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void init() { QLocale::setDefault(QLocale::c()); }
     void cleanup() { QLocale::setDefault(QLocale::system()); }
 

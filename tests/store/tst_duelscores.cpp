@@ -32,7 +32,7 @@ void setTotals(StoreFixture &f, const QList<int> &totals)
 class DuelScoresTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void firstGameOfAGroupAppendsARecord()
     {
         StoreFixture f(2, 1);

@@ -203,7 +203,7 @@ private:
 class FileSafetyTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void killedInTheMiddleOfTheWrite_data() { addKinds(); }
     void killedInTheMiddleOfTheWrite()
     {

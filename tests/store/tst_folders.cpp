@@ -31,7 +31,7 @@ void writeAll(const QString &path, const QByteArray &content)
 class FoldersTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void writableFolderStays()
     {
         StoreFixture f;

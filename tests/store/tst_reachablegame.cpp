@@ -57,7 +57,7 @@ enum class Change {
 class ReachableGameTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     // Games played by the automatic player (announcing, writing by hand and
     // undoing), stored after every decision: each stored game reads back, and
     // now and then one is opened in another program and played to its end.

@@ -68,7 +68,7 @@ QByteArray onePlayerFile(const QHash<QPair<int, int>, QString> &cells, int total
 class SavedGameTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void twoPlayerFourColumnLayout()
     {
         // a position of the game: player 1 has written six cells and announced

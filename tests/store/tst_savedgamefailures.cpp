@@ -56,7 +56,7 @@ QString kindOf(const QString &path)
 class SavedGameFailuresTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void damagedFileLeavesEverythingAlone_data()
     {
         QTest::addColumn<QByteArray>("content");

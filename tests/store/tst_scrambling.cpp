@@ -7,7 +7,7 @@
 class ScramblingTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void encodeCell_data()
     {
         QTest::addColumn<QString>("text");

@@ -7,7 +7,7 @@
 class TextsTest : public QObject {
     Q_OBJECT
 
-private slots:
+private Q_SLOTS:
     void everyTextHasBothLanguages()
     {
         for (int id = 0; id < int(Text::Count); ++id) {

@@ -59,7 +59,7 @@ NetLogView::NetLogView(Game &game, NetPlay &net, QWidget *parent)
     connect(m_port, &QSpinBox::valueChanged, this, [this](int value) { m_net.frmNetLog.port = value; });
     connect(m_ok, &QPushButton::clicked, this, [this] { m_net.frmNetLog.cmdOk_Click(); });
     connect(m_cancel, &QPushButton::clicked, this, [this] { m_net.frmNetLog.cmdCancel_Click(); });
-    connect(m_help, &QPushButton::clicked, this, [this] { emit helpRequested(NetLogDialog::HelpContext); });
+    connect(m_help, &QPushButton::clicked, this, [this] { Q_EMIT helpRequested(NetLogDialog::HelpContext); });
 }
 
 void NetLogView::refresh()
@@ -79,7 +79,7 @@ void NetLogView::refresh()
 void NetLogView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        emit helpRequested(NetLogDialog::HelpContext);
+        Q_EMIT helpRequested(NetLogDialog::HelpContext);
         return;
     }
     QDialog::keyPressEvent(event);

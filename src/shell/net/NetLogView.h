@@ -25,7 +25,7 @@ public:
     QPushButton *cmdOk() const { return m_ok; }
     QPushButton *cmdCancel() const { return m_cancel; }
 
-signals:
+Q_SIGNALS:
     void helpRequested(int context);
 
 protected:

@@ -28,7 +28,7 @@ public:
 
     void refresh();
 
-signals:
+Q_SIGNALS:
     void helpRequested(int context);
 
 private:

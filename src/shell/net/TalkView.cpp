@@ -66,7 +66,7 @@ bool TalkView::eventFilter(QObject *watched, QEvent *event)
 void TalkView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_F1) {
-        emit helpRequested(HelpContext);
+        Q_EMIT helpRequested(HelpContext);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -22,7 +22,7 @@ public:
     QPlainTextEdit *txtOthers() const { return m_others; }
     QPlainTextEdit *txtMe() const { return m_me; }
 
-signals:
+Q_SIGNALS:
     void helpRequested(int context);
 
 protected:
