@@ -29,6 +29,9 @@ public:
 
     // True when a Check preview is on screen and will be cleared by the timer.
     bool checkTimerActive() const { return m_checkTimer.isActive(); }
+    // How long a Check preview stays on screen: CheckPreviewMs in the game;
+    // tests shorten it so that they need not wait.
+    void setCheckPreviewMs(int ms) { m_checkTimer.setInterval(ms); }
 
 private:
     void passTurn();

@@ -126,6 +126,7 @@ private Q_SLOTS:
     void checkPreviewShowsAndClears()
     {
         GameFixture f(1, 1);
+        f.game.turn.setCheckPreviewMs(20);
         f.throwDice({6, 6, 6, 1, 2, 3});
         QVERIFY(f.sheet().cmdCheck.visible);
         QVERIFY(!f.grid().Enabled);
@@ -138,6 +139,7 @@ private Q_SLOTS:
         QCOMPARE(f.sheet().griSum[0][2], QStringLiteral("93"));
         QCOMPARE(f.sheet().lblResult2, QString());
         QVERIFY(!f.grid().Enabled);
+        QVERIFY(f.game.turn.checkTimerActive());
         QTRY_VERIFY_WITH_TIMEOUT(f.cell(Sixes, 2).isEmpty(), 5000);
         QCOMPARE(f.cell(UpperSum, 2), QString());
         QCOMPARE(f.sheet().griSum[0][2], QString());

@@ -149,6 +149,7 @@ void TestPlaying::undoButtonTakesTheWriteBack()
 void TestPlaying::checkButtonPreviews()
 {
     ShellFixture f;
+    f.game.turn.setCheckPreviewMs(20);
     f.throwDice({6, 6, 6, 1, 2, 3});
     QVERIFY(f.sheet()->cmdCheck()->isVisible());
     QTest::mouseClick(f.sheet()->cmdCheck(), Qt::LeftButton);
