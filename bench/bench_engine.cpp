@@ -26,7 +26,7 @@ double threadMilliseconds()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-int finalTotal(Game &g) { return cellValue(g.sheet(1).lblResult2); }
+int finalTotal(Game &g) { return g.sheet(1).result.value_or(0); }
 
 // Writes the legal cell that scores most now (the first of equals).
 void writeBest(Game &g)

@@ -23,7 +23,7 @@ QString quickState(const Game &g)
     }
     if (s.CurrentPlayer >= 1 && s.CurrentPlayer <= int(g.Sheets.size())) {
         const SheetWindow &sheet = *g.Sheets.at(size_t(s.CurrentPlayer - 1));
-        out += sheet.lblResult2;
+        out += sheet.resultText();
     }
     return out;
 }

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             g.PlayerNames[p] = nameFromField(record.Names[(p + int(size)) % MaxPlayers + 1]);
     }
     for (int p = 1; p <= players; ++p)
-        g.sheet(p).lblResult2 = QString::number(10 * p + int(size % 7));
+        g.sheet(p).result = 10 * p + int(size % 7);
     const QString path = Fuzz::putFile(QStringLiteral("duel.sco"), bytes);
 
     store.frmDuel.show();

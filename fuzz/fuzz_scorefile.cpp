@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A finished game's players enter the list; the file must stay readable.
     const int totals[] = {0, 1, -3, 1900, 77}; // totals a sheet can reach
     for (int p = 1; p <= g.sheetCount(); ++p)
-        g.sheet(p).lblResult2 = QString::number(totals[(p + int(size)) % 5]);
+        g.sheet(p).result = totals[(p + int(size)) % 5];
     store.UpdateBestScores();
     ScoreList after;
     const MaybeProblem problem = decodeScoreList(Fuzz::fileBytes(path), scoreColumns(kind), after);

@@ -14,8 +14,8 @@ Position readPosition(const Grid &grid, int noc, int nod)
         ColumnCells &cells = pos.sheet.columns[size_t(col)];
         for (int row = 0; row <= ZarnRow; ++row) {
             // an announced cell is still to be written
-            if (!isSumRow(row) && grid.filled(row, col) && grid.at(row, col) != AnnouncedText)
-                cells.set(row, cellValue(grid.at(row, col)));
+            if (!isSumRow(row) && grid.filled(row, col) && !grid.at(row, col).isAnnounced())
+                cells.set(row, grid.value(row, col));
         }
         // the column rules themselves decide, as for a click
         for (int row = 0; row <= ZarnRow; ++row) {

@@ -107,7 +107,7 @@ bool MessageDispatcher::validWrite(const NetMessage &message) const
         return false;
     if (s.announcement.hasRow()) {
         // an announced turn ends in the announced cell
-        return row == s.announcement.row() && col == announceColumn(s.NoC) && grid.at(row, col) == AnnouncedText;
+        return row == s.announcement.row() && col == announceColumn(s.NoC) && grid.at(row, col).isAnnounced();
     }
     return IsCellWritable(grid, row, col)
         && columnRule(grid, s.NoC, row, col, s.announcement, s.ThrowNumber) == ClickOutcome::Write;
@@ -123,7 +123,7 @@ bool MessageDispatcher::validUndo(const NetMessage &message) const
     if (s.LastWriteCol == announceColumn(s.NoC)) {
         // an announcement, until the next throw
         return s.announcement == Announcement::of(s.LastWriteRow) && s.ThrowNumber == 2
-            && g.currentSheet().griMain.at(s.LastWriteRow, s.LastWriteCol) == AnnouncedText;
+            && g.currentSheet().griMain.at(s.LastWriteRow, s.LastWriteCol).isAnnounced();
     }
     // the last write, until the next player's first throw
     const SheetWindow &writer = g.sheet(previousPlayer());

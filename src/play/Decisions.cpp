@@ -15,7 +15,7 @@ void Decisions::cmdAssign_Click()
     Grid &grid = g.currentSheet().griMain;
     grid.Row = ColumnTotal;
     grid.Col = announceColumn(s.NoC);
-    if (!grid.text().isEmpty()) {
+    if (grid.filled(grid.Row, grid.Col)) {
         w.lblTalk = g.tr(Text::YouCantAssign);
         w.cmdAssign.enabled = false;
         g.requestFocus(Focus::DiceWindow);
@@ -39,7 +39,7 @@ void Decisions::announceRow()
     s.announcement = Announcement::of(grid.Row);
     if (g.isNetworkGame() && g.isLocalPlayer(s.CurrentPlayer))
         g.send(QStringLiteral("ass%1c%2").arg(grid.Row).arg(grid.Col));
-    grid.setText(AnnouncedText);
+    grid.at(grid.Row, grid.Col) = Cell::announced();
     sheet.cmdCheck.visible = false;
     w.enabled = !g.isNetworkGame() || g.isLocalPlayer(s.CurrentPlayer);
     grid.Enabled = false;
@@ -90,7 +90,7 @@ void Decisions::CheckForcedDecision()
     auto complete = [&grid](int col) {
         grid.Row = ColumnTotal;
         grid.Col = col;
-        return !grid.text().isEmpty();
+        return grid.filled(grid.Row, grid.Col);
     };
     if (s.NoC == 4) {
         for (int c = 0; c < 3; ++c)

@@ -25,5 +25,5 @@ private:
     DiceWindow m_dice;
     std::vector<SheetWindow> m_sheets;
     Percentages::Figures m_figures;
-    QString m_resultBefore;
+    std::optional<int> m_resultBefore;
 };

@@ -4,8 +4,10 @@
 #include "rules/Grid.h"
 #include "texts/Texts.h"
 
-// A player's score sheet, of 4 or 6 columns. The grid is
-// the only store of the player's scores; the sum grids repeat the sum rows.
+#include <optional>
+
+// A player's score sheet, of 4 or 6 columns. The grid is the only store of
+// the player's scores, its sum rows included.
 class SheetWindow {
 public:
     enum class Kind { FourColumns, SixColumns };
@@ -25,9 +27,10 @@ public:
     int playerFromCaption() const;
 
     Grid griMain;
-    QString griSum[4][MaxColumns]; // griSum1..griSum4 over UpperSum, Difference, LowerSum, ColumnTotal
     QString caption;
-    QString lblResult2;
+    // The running total under the grid: empty until something is scored.
+    std::optional<int> result;
+    QString resultText() const { return result ? QString::number(*result) : QString(); }
     QString lblDate;
     bool lblDateVisible = false;
     QString lblPercent[4];
@@ -47,5 +50,3 @@ private:
     Kind m_kind;
 };
 
-// The row of griMain that each sum grid repeats.
-constexpr int SumGridRows[4] = {UpperSum, Difference, LowerSum, ColumnTotal};

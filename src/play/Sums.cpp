@@ -1,7 +1,6 @@
 #include "play/Sums.h"
 
 #include "play/Game.h"
-#include "rules/CellText.h"
 
 namespace {
 
@@ -10,7 +9,7 @@ int projectedUpperSum(const Grid &grid, int col)
 {
     int sum = 0;
     for (int row = Ones; row <= Sixes; ++row)
-        sum += grid.filled(row, col) ? cellValue(grid.at(row, col)) : sheetRow(row).best;
+        sum += grid.filled(row, col) ? grid.value(row, col) : sheetRow(row).best;
     return sum;
 }
 
@@ -18,8 +17,8 @@ int projectedUpperSum(const Grid &grid, int col)
 
 void Sums::addToResult(int amount)
 {
-    QString &total = g.currentSheet().lblResult2;
-    setNumber(total, cellValue(total) + amount);
+    std::optional<int> &total = g.currentSheet().result;
+    total = total.value_or(0) + amount;
 }
 
 void Sums::UpdateUpperSum()
@@ -29,7 +28,7 @@ void Sums::UpdateUpperSum()
     GameState &s = g.state;
     const int col = s.WriteCol;
     const int row = s.WriteRow;
-    const int value = cellValue(grid.at(row, col));
+    const int value = grid.value(row, col);
 
     s.AddedValue = value;
     addToResult(value);
@@ -48,13 +47,13 @@ void Sums::UpdateUpperSum()
 
     int sum = 0;
     for (int r = Ones; r <= Sixes; ++r)
-        sum += cellValue(grid.at(r, col));
+        sum += grid.value(r, col);
     if (sum >= UpperBonusThreshold) { // the upper section completes with the bonus due
         sum += UpperBonus;
         s.AddedValue += UpperBonus;
         addToResult(UpperBonus);
     }
-    setNumber(grid.at(UpperSum, col), sum);
+    grid.at(UpperSum, col) = Cell::number(sum);
     g.percent.AddAchieved(0, sum, ColumnSectionMaxima[0]);
     g.percent.AddAchieved(3, sum, ColumnSectionMaxima[0]);
     grid.Col = col;
@@ -70,9 +69,9 @@ void Sums::UpdateDifference(int writtenRow)
     // What this write cost the best difference the column could still reach,
     // with a missing Max, Min and Ones counted at their best.
     const bool hasMax = grid.filled(Max, col), hasMin = grid.filled(Min, col), hasOnes = grid.filled(Ones, col);
-    const int maxValue = hasMax ? cellValue(grid.at(Max, col)) : sheetRow(Max).best;
-    const int minValue = hasMin ? cellValue(grid.at(Min, col)) : sheetRow(Min).best;
-    const int onesValue = hasOnes ? cellValue(grid.at(Ones, col)) : sheetRow(Ones).best;
+    const int maxValue = hasMax ? grid.value(Max, col) : sheetRow(Max).best;
+    const int minValue = hasMin ? grid.value(Min, col) : sheetRow(Min).best;
+    const int onesValue = hasOnes ? grid.value(Ones, col) : sheetRow(Ones).best;
     int shortfall = 0;
     if (writtenRow == Max)
         shortfall = (30 - maxValue) * onesValue;
@@ -88,7 +87,7 @@ void Sums::UpdateDifference(int writtenRow)
 
     // Max and Min may come from different turns, so the difference can be negative.
     const int difference = (maxValue - minValue) * onesValue;
-    setNumber(grid.at(Difference, col), difference);
+    grid.at(Difference, col) = Cell::number(difference);
     addToResult(difference);
     if (writtenRow == Ones)
         s.AddedValue += difference; // it already holds what the upper sum added
@@ -106,16 +105,16 @@ void Sums::UpdateLowerSum()
     GameState &s = g.state;
     const int col = s.WriteCol;
 
-    s.AddedValue = cellValue(grid.at(s.WriteRow, col));
+    s.AddedValue = grid.value(s.WriteRow, col);
     addToResult(s.AddedValue);
 
     int sum = 0;
     for (int r = Straight; r <= ZarnRow; ++r) {
         if (!grid.filled(r, col))
             return;
-        sum += cellValue(grid.at(r, col));
+        sum += grid.value(r, col);
     }
-    setNumber(grid.at(LowerSum, col), sum);
+    grid.at(LowerSum, col) = Cell::number(sum);
     grid.Col = col;
     UpdateColumnTotal();
 }
@@ -124,26 +123,15 @@ void Sums::UpdateColumnTotal()
 {
     Grid &grid = g.currentSheet().griMain;
     const int col = g.state.WriteCol;
-    MirrorSums(g.state.CurrentPlayer, col);
     if (!grid.filled(UpperSum, col) || !grid.filled(Difference, col) || !grid.filled(LowerSum, col))
         return;
-    const int total = cellValue(grid.at(UpperSum, col)) + cellValue(grid.at(Difference, col))
-        + cellValue(grid.at(LowerSum, col));
-    setNumber(grid.at(ColumnTotal, col), total);
+    const int total = grid.value(UpperSum, col) + grid.value(Difference, col)
+        + grid.value(LowerSum, col);
+    grid.at(ColumnTotal, col) = Cell::number(total);
     grid.Col = col;
     g.turn.CheckGameEnd();
-    MirrorSums(g.state.CurrentPlayer, col);
 }
 
-void Sums::MirrorSums(int player, int col)
-{
-    SheetWindow &sheet = g.sheet(player);
-    for (int k = 0; k < 4; ++k) {
-        const QString &sum = sheet.griMain.at(SumGridRows[k], col);
-        if (!sheet.griSum[k][col].isSharedWith(sum)) // most sums are unchanged
-            sheet.griSum[k][col] = sum;
-    }
-}
 
 void Sums::PreviewUpperSum()
 {
@@ -151,8 +139,8 @@ void Sums::PreviewUpperSum()
     const int col = g.state.WriteCol;
     int sum = 0;
     for (int r = Ones; r <= Sixes; ++r)
-        sum += grid.filled(r, col) ? cellValue(grid.at(r, col)) : 3 * (r + 1);
+        sum += grid.filled(r, col) ? grid.value(r, col) : 3 * (r + 1);
     if (sum >= UpperBonusThreshold)
         sum += UpperBonus;
-    setNumber(grid.at(UpperSum, col), sum);
+    grid.at(UpperSum, col) = Cell::number(sum);
 }

@@ -3,7 +3,7 @@
 class Game;
 
 // The section sums of a column: upper sum with its bonus, the difference, the
-// lower sum and the column total, and the running total in lblResult2. They act
+// lower sum and the column total, and the running total under the grid. They act
 // on the current player's sheet, in the column being written (WriteCol).
 class Sums {
 public:
@@ -13,10 +13,9 @@ public:
     void UpdateDifference(int writtenRow);
     void UpdateLowerSum();
     void UpdateColumnTotal();
-    void MirrorSums(int player, int col);
     void PreviewUpperSum();
 
-    // lblResult2 of the current player grows by `amount`.
+    // The running total of the current player grows by `amount`.
     void addToResult(int amount);
 
 private:

@@ -78,20 +78,19 @@ void TurnFlow::WriteResult()
         // Nothing of this write is added yet; undo takes off exactly what it adds.
         s.AddedValue = 0;
         g.percent.beginDecision();
-        g.undo.rememberBeforeWrite(sheet.lblResult2);
+        g.undo.rememberBeforeWrite(sheet.result);
     }
     s.faceCounts = countFaces(s.DiceValues, s.NoD);
 
     const int row = s.WriteRow;
     if (isNumberRow(row)) {
-        setNumber(grid.current(), scoreRow(s.faceCounts, row));
+        grid.at(row, s.WriteCol) = Cell::number(scoreRow(s.faceCounts, row));
         if (s.CheckMode) {
             sheet.tmrCheckEnabled = true;
             m_checkTimer.start();
             s.CheckMode = false;
             g.sums.PreviewUpperSum();
             grid.Row = s.WriteRow;
-            g.sums.MirrorSums(s.CurrentPlayer, s.WriteCol);
             return;
         }
         g.sums.UpdateUpperSum();
@@ -107,13 +106,11 @@ void TurnFlow::WriteResult()
     } else {
         const int value = scoreRow(s.faceCounts, row);
         if (row == Max || row == Min) {
-            setNumber(grid.current(), value);
+            grid.at(row, s.WriteCol) = Cell::number(value);
             g.sums.UpdateDifference(row);
         } else {
-            if (value == 0)
-                grid.setText(CrossedText);
-            else
-                setNumber(grid.current(), value);
+            // a combination the dice did not make is crossed out
+            grid.at(row, s.WriteCol) = value == 0 ? Cell::crossed() : Cell::number(value);
             const int maximum = sheetRow(row).best;
             g.percent.AddAchieved(2, value, maximum);
             g.percent.AddAchieved(3, value, maximum);
@@ -185,9 +182,9 @@ void TurnFlow::CheckGameEnd()
     for (int c = 0; c < s.NoC; ++c) {
         if (!grid.filled(ColumnTotal, c))
             return;
-        grandTotal += cellValue(grid.at(ColumnTotal, c));
+        grandTotal += grid.value(ColumnTotal, c);
     }
-    setNumber(sheet.lblResult2, grandTotal);
+    sheet.result = grandTotal;
     // Everyone gets the same number of turns: the game ends with the last player's sheet.
     if (s.CurrentPlayer != s.PlayerCount)
         return;
@@ -259,8 +256,8 @@ void TurnFlow::tmrCheck_Timer()
     SheetWindow &sheet = g.currentSheet();
     if (!sheet.tmrCheckEnabled)
         return;
-    sheet.griMain.at(s.WriteRow, s.WriteCol).clear();
-    sheet.griMain.at(UpperSum, s.WriteCol).clear();
+    sheet.griMain.at(s.WriteRow, s.WriteCol) = {};
+    sheet.griMain.at(UpperSum, s.WriteCol) = {};
     sheet.cmdCheck.enabled = true;
     sheet.tmrCheckEnabled = false;
     if (s.CheckGridWasEnabled) {
@@ -269,5 +266,4 @@ void TurnFlow::tmrCheck_Timer()
     } else {
         g.frmDices.enabled = true;
     }
-    g.sums.MirrorSums(s.CurrentPlayer, s.WriteCol);
 }

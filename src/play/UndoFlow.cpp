@@ -65,7 +65,7 @@ void UndoFlow::UndoDecision(int player)
         s.announcement = {};
         backToThrowing();
         w.cmdAssign.enabled = true;
-        g.currentSheet().griMain.at(s.LastWriteRow, s.LastWriteCol).clear();
+        g.currentSheet().griMain.at(s.LastWriteRow, s.LastWriteCol) = {};
         s.ThrowNumber = s.LastThrowNumber;
         for (int i = 0; i < s.NoD; ++i)
             w.User_Dice[i].enabled = true;
@@ -86,11 +86,10 @@ void UndoFlow::UndoDecision(int player)
     }
     w.caption = g.paddedName(s.CurrentPlayer);
     s.ThrowNumber = s.LastThrowNumber;
-    writer.griMain.at(s.LastWriteRow, s.LastWriteCol).clear();
+    writer.griMain.at(s.LastWriteRow, s.LastWriteCol) = {};
     // The sums go first: a write that completed the last ordinary column must
     // not leave its total behind for the forced-decision test to see.
     UndoSums(s.LastWriteRow, s.LastWriteCol);
-    g.sums.MirrorSums(s.CurrentPlayer, s.LastWriteCol);
     if (s.ThrowNumber == 4) {
         w.enabled = false;
         writer.griMain.Enabled = true;
@@ -114,17 +113,17 @@ void UndoFlow::UndoSums(int row, int col)
     Percentages &percent = g.percent;
 
     // Back by what the write added; an empty total (nothing scored yet) stays empty.
-    const int restored = cellValue(sheet.lblResult2) - s.AddedValue;
-    if (cellValue(m_resultBefore) == restored)
-        sheet.lblResult2 = m_resultBefore;
+    const int restored = sheet.result.value_or(0) - s.AddedValue;
+    if (m_resultBefore.value_or(0) == restored)
+        sheet.result = m_resultBefore;
     else
-        setNumber(sheet.lblResult2, restored);
+        sheet.result = restored;
     grid.Col = col;
 
     auto undoMiddle = [&] {
         if (grid.filled(Difference, col)) {
             percent.RestoreAchieved(1);
-            grid.at(Difference, col).clear();
+            grid.at(Difference, col) = {};
             percent.RestoreAchieved(3);
         }
         percent.RestorePossible(1);
@@ -133,7 +132,7 @@ void UndoFlow::UndoSums(int row, int col)
 
     if (row >= Difference) {
         percent.RestoreAchieved(2);
-        grid.at(LowerSum, col).clear();
+        grid.at(LowerSum, col) = {};
         percent.RestoreAchieved(3);
         percent.RestorePossible(2);
         percent.RestorePossible(3);
@@ -142,7 +141,7 @@ void UndoFlow::UndoSums(int row, int col)
     } else {
         if (grid.filled(UpperSum, col)) {
             percent.RestoreAchieved(0);
-            grid.at(UpperSum, col).clear();
+            grid.at(UpperSum, col) = {};
             percent.RestoreAchieved(3);
         }
         percent.RestorePossible(0);
@@ -150,5 +149,5 @@ void UndoFlow::UndoSums(int row, int col)
         if (row == Ones)
             undoMiddle();
     }
-    grid.at(ColumnTotal, col).clear();
+    grid.at(ColumnTotal, col) = {};
 }

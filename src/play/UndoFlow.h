@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <optional>
 
 class Game;
 
@@ -17,13 +17,13 @@ public:
     void UndoSums(int row, int col);
 
     // The running total as it read before the write that undo may take back.
-    void rememberBeforeWrite(const QString &resultText) { m_resultBefore = resultText; }
-    const QString &resultBefore() const { return m_resultBefore; }
+    void rememberBeforeWrite(std::optional<int> result) { m_resultBefore = result; }
+    std::optional<int> resultBefore() const { return m_resultBefore; }
 
 private:
     void backToThrowing(); // dice window on, grid off, Write and Throw usable
     void lockForOtherCopies();
 
     Game &g;
-    QString m_resultBefore;
+    std::optional<int> m_resultBefore;
 };

@@ -1,11 +1,5 @@
 #include "rules/CellText.h"
 
-#include "rules/InPlaceText.h"
-
-#include <algorithm>
-#include <charconv>
-#include <vector>
-
 int cellValue(const QString &text)
 {
     const QChar *p = text.constData();
@@ -27,28 +21,24 @@ int cellValue(const QString &text)
     return int(negative ? -value : value);
 }
 
-void setNumber(QString &text, int value)
+QString cellText(const Cell &cell)
 {
-    // Every write puts several numbers on a sheet; sharing their texts spares
-    // an allocation each. The table is made whole at first use, so that later
-    // games do not grow it, and never changes after (sharing is thread-safe).
-    constexpr int First = -256, Last = 1023;
-    if (value < First || value > Last) { // a running total, most likely: written in place
-        char digits[16];
-        const char *const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        char16_t wide[sizeof digits];
-        std::copy(static_cast<const char *>(digits), end, wide);
-        assignInPlace(text, QStringView(wide, end - digits));
-        return;
+    switch (cell.kind()) {
+    case Cell::Kind::Empty: return QString();
+    case Cell::Kind::Crossed: return CrossedText;
+    case Cell::Kind::Announced: return AnnouncedText;
+    case Cell::Kind::Number: break;
     }
-    static const std::vector<QString> made = [] {
-        std::vector<QString> numbers;
-        numbers.reserve(Last - First + 1);
-        for (int n = First; n <= Last; ++n)
-            numbers.push_back(QString::number(n));
-        return numbers;
-    }();
-    const QString &shared = made[std::size_t(value - First)];
-    if (!text.isSharedWith(shared))
-        text = shared;
+    return QString::number(cell.value());
+}
+
+Cell cellFromText(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    if (text == CrossedText)
+        return Cell::crossed();
+    if (text == AnnouncedText)
+        return Cell::announced();
+    return Cell::number(cellValue(text));
 }

@@ -1,22 +1,20 @@
 #pragma once
 
+#include "rules/Cell.h"
 #include "rules/SheetLayout.h"
 
-#include <QString>
-
-// The sheet's main grid: 16 rows of cell texts in 4 or 6 columns, addressed
-// through a current Row and Col, as the rules read and write it.
+// The sheet's main grid: 16 rows of cells in 4 or 6 columns, with the current
+// cell at Row and Col.
 struct Grid {
     int Cols = 4;
     int Row = 0;
     int Col = 0;
     bool Enabled = false;
-    QString cells[SheetRows][MaxColumns];
+    Cell cells[SheetRows][MaxColumns];
 
-    const QString &text() const { return cells[Row][Col]; }
-    void setText(const QString &value) { cells[Row][Col] = value; }
-    QString &current() { return cells[Row][Col]; }
-    const QString &at(int row, int col) const { return cells[row][col]; }
-    QString &at(int row, int col) { return cells[row][col]; }
+    const Cell &at(int row, int col) const { return cells[row][col]; }
+    Cell &at(int row, int col) { return cells[row][col]; }
     bool filled(int row, int col) const { return !cells[row][col].isEmpty(); }
+    // What the cell counts for (0 when empty, crossed or announced).
+    int value(int row, int col) const { return cells[row][col].value(); }
 };

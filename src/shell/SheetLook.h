@@ -38,12 +38,12 @@ inline QRect headerRect(int col) { return QRect(GridLeft + col * ColumnWidth, He
 // just above it, and for the whole sheet just below the column totals.
 inline QRect percentRect(SheetWindow::Kind kind, int section)
 {
-    const int row = SumGridRows[section];
+    const int row = SectionSumRow[section];
     return QRect(percentLeft(kind), GridTop + row * RowHeight - (PercentHeight - RowHeight) / 2, PercentWidth, PercentHeight);
 }
 inline QRect possPercentRect(SheetWindow::Kind kind, int section)
 {
-    const int row = section == 3 ? ColumnTotal + 1 : SumGridRows[section] - 1;
+    const int row = section == 3 ? ColumnTotal + 1 : SectionSumRow[section] - 1;
     return QRect(percentLeft(kind), GridTop + row * RowHeight - (PercentHeight - RowHeight) / 2, PercentWidth, PercentHeight);
 }
 

@@ -65,24 +65,21 @@ void SheetView::paintGrid(QPainter &painter)
 
         for (int c = 0; c < columns; ++c) {
             const QRectF cell = toView(cellRect(r, c));
-            QString text;
+            const Cell &content = grid.at(r, c);
+            const QString text = cellText(content);
             if (sum) {
-                // the sum grids lie over these rows and show their mirror
-                const int k = r == UpperSum ? 0 : r == Difference ? 1 : r == LowerSum ? 2 : 3;
                 painter.fillRect(cell, sumFill());
-                text = m_sheet->griSum[k][c];
                 painter.setFont(sumFont);
                 painter.setPen(sumInk());
             } else {
                 const bool hover = m_hover == QPoint(c, r) && acceptsClicks();
                 const bool hinted = m_game.advisor.cellMarked(m_player, r, c);
                 painter.fillRect(cell, hinted ? QColor(255, 226, 140) : hover ? QColor(222, 236, 252) : QColor(Qt::white));
-                text = grid.at(r, c);
                 painter.setFont(cellFont);
-                if (text == AnnouncedText) {
+                if (content.isAnnounced()) {
                     painter.setFont(sumFont);
                     painter.setPen(announced());
-                } else if (text == CrossedText) {
+                } else if (content.isCrossed()) {
                     painter.setPen(crossed());
                 } else {
                     painter.setPen(ink());
@@ -94,7 +91,7 @@ void SheetView::paintGrid(QPainter &painter)
                 painter.setFont(f);
                 painter.setPen(SheetLook::preview());
             }
-            painter.drawText(cell, Qt::AlignCenter, text.trimmed());
+            painter.drawText(cell, Qt::AlignCenter, text);
         }
     }
 
@@ -153,11 +150,11 @@ void SheetView::paintFooter(QPainter &painter)
                          Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Result : "));
         painter.setFont(scaledFont(210, true));
         painter.drawText(toView(QRect(GridLeft + 2500, FooterTop, right - GridLeft - 2500, FooterHeight)),
-                         Qt::AlignRight | Qt::AlignVCenter, m_sheet->lblResult2);
+                         Qt::AlignRight | Qt::AlignVCenter, m_sheet->resultText());
     } else {
         painter.setFont(scaledFont(210, true));
         painter.drawText(toView(QRect(GridLeft + 1440, FooterTop, right - GridLeft - 1440, FooterHeight)),
-                         Qt::AlignRight | Qt::AlignVCenter, m_sheet->lblResult2);
+                         Qt::AlignRight | Qt::AlignVCenter, m_sheet->resultText());
     }
 }
 

@@ -49,7 +49,7 @@ void BestScores::UpdateBestScores()
         if (g.computers.isComputer(p))
             continue; // the lists record people
         SheetWindow &sheet = g.sheet(p);
-        const int total = cellValue(sheet.lblResult2);
+        const int total = sheet.result.value_or(0);
         int i = 0;
         while (i < ScoreList::Entries && total < list.ScoreTotals[i])
             ++i;
@@ -63,7 +63,7 @@ void BestScores::UpdateBestScores()
         }
         for (int c = 0; c < MaxColumns; ++c)
             for (int r = 0; r < SheetRows; ++r)
-                list.ScoreCells[i][c][r] = c < s.NoC ? cellValue(sheet.griMain.at(r, c)) : 0;
+                list.ScoreCells[i][c][r] = c < s.NoC ? sheet.griMain.value(r, c) : 0;
         list.ScoreNames[i] = g.PlayerNames[p];
         list.ScoreTotals[i] = total;
         list.ScoreDates[i] = date;

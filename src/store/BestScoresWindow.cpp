@@ -120,26 +120,24 @@ void BestScoresWindow::ShowScoreSheet()
     Grid &grid = sheet->griMain;
     for (int c = 0; c < columns; ++c) {
         for (int r = 0; r < SheetRows; ++r) {
-            const QString text = QString::number(list.ScoreCells[entry][c][r]);
-            grid.at(r, c) = text == QStringLiteral("0") && isCombinationRow(r) ? CrossedText : text;
+            const int value = list.ScoreCells[entry][c][r];
+            grid.at(r, c) = value == 0 && isCombinationRow(r) ? Cell::crossed() : Cell::number(value);
         }
     }
     sheet->lblDateVisible = true;
     sheet->lblDate = list.ScoreDates[entry];
-    sheet->lblResult2 = QString::number(list.ScoreTotals[entry]);
+    sheet->result = list.ScoreTotals[entry];
     sheet->caption = QString::number(k) + QStringLiteral(" : ") + list.ScoreNames[entry].leftJustified(20, u' ', true);
     sheet->geometry = {1000, 600, SheetWindow::widthFor(sheet->kind(), g.state.PercentShown), 5300};
     ScoreSheet = std::move(sheet);
 
-    for (int c = 0; c < columns; ++c)
-        for (int section = 0; section < 4; ++section)
-            ScoreSheet->lblPercent[section] = QString::number(cellValue(ScoreSheet->lblPercent[section])
-                                                              + cellValue(grid.at(SumGridRows[section], c)));
-    for (int section = 0; section < 4; ++section)
+    for (int section = 0; section < SectionCount; ++section) {
+        int achieved = 0;
+        for (int c = 0; c < columns; ++c)
+            achieved += grid.value(SectionSumRow[section], c);
+        ScoreSheet->lblPercent[section] = QString::number(achieved);
         FormatPercentLabel(section, ColumnSectionMaxima[section], columns);
-    for (int c = 0; c < columns; ++c)
-        for (int section = 0; section < 4; ++section)
-            ScoreSheet->griSum[section][c] = grid.at(SumGridRows[section], c);
+    }
     requestFocus();
 }
 

@@ -37,7 +37,7 @@ void DuelScores::UpdateDuelScore()
 
     int best = 0, winner = 0;
     for (int p = 1; p <= std::min(g.state.PlayerCount, g.sheetCount()); ++p) {
-        const int total = cellValue(g.sheet(p).lblResult2);
+        const int total = g.sheet(p).result.value_or(0);
         if (total > best) {
             best = total;
             winner = p;

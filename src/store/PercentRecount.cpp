@@ -1,7 +1,6 @@
 #include "store/PercentRecount.h"
 
 #include "play/Game.h"
-#include "rules/CellText.h"
 #include "rules/RowScoring.h"
 
 void RebuildAchievedPercentages(Game &game)
@@ -14,7 +13,7 @@ void RebuildAchievedPercentages(Game &game)
         auto count = [&](int section, int row, int col, int rowMaximum) {
             if (!grid.filled(row, col))
                 return;
-            sum[section] += cellValue(grid.at(row, col));
+            sum[section] += grid.value(row, col);
             maximum[section] += rowMaximum;
             counted[section] = true;
         };
@@ -32,8 +31,6 @@ void RebuildAchievedPercentages(Game &game)
         for (int k = 0; k < 4; ++k)
             if (counted[k])
                 game.percent.SetAchieved(p, k, sum[k], maximum[k]);
-        for (int c = 0; c < noc; ++c)
-            game.sums.MirrorSums(p, c);
     }
 }
 
@@ -44,7 +41,7 @@ void RebuildPossiblePercentages(Game &game)
     for (int p = 1; p <= game.sheetCount(); ++p) {
         const Grid &grid = game.sheet(p).griMain;
         auto valueOr = [&](int row, int col, int best) {
-            return grid.filled(row, col) ? cellValue(grid.at(row, col)) : best;
+            return grid.filled(row, col) ? grid.value(row, col) : best;
         };
         int figure[4] = {};
         for (int c = 0; c < noc; ++c) {

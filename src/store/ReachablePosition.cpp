@@ -56,7 +56,7 @@ public:
     SheetCells(const SavedGame::Player &player, int noc) : m_player(player), m_noc(noc) {}
 
     bool filled(int row, int col) const { return !m_player.cells[row][col].isEmpty(); }
-    int value(int row, int col) const { return cellValue(m_player.cells[row][col]); }
+    int value(int row, int col) const { return m_player.cells[row][col].value(); }
 
     bool allFilled(int first, int last, int col) const
     {
@@ -172,7 +172,7 @@ MaybeProblem checkSheet(const SavedGame &game, int p)
         for (int r = 0; r < SheetRows; ++r)
             if (!isSumRow(r) && sheet.filled(r, c) && !diceCanWrite(game.NoD, r, sheet.value(r, c)))
                 return FileProblem{Text::SavedGameCell,
-                                   {number(p), player.cells[r][c].trimmed(), number(r + 1), number(c + 1)}};
+                                   {number(p), cellText(player.cells[r][c]), number(r + 1), number(c + 1)}};
     for (int c = 0; c < game.NoC; ++c) {
         for (int r : {int(UpperSum), int(Difference), int(LowerSum), int(ColumnTotal)}) {
             const std::optional<int> expected = sheet.expectedSum(r, c);

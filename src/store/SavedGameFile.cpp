@@ -21,16 +21,16 @@ QString number(int value) { return QString::number(value); }
 // sources in the same column are all there and give -1, that is what it was.
 void restoreMinusOne(SavedGame::Player &player, int noc)
 {
-    auto value = [&](int row, int col) { return cellValue(player.cells[row][col]); };
+    auto value = [&](int row, int col) { return player.cells[row][col].value(); };
     auto filled = [&](int row, int col) { return !player.cells[row][col].isEmpty(); };
-    const QString zero = QStringLiteral("0");
+    const Cell zero = Cell::number(0);
     for (int c = 0; c < noc; ++c) {
         if (player.cells[Difference][c] == zero && filled(Max, c) && filled(Min, c) && filled(Ones, c)
             && (value(Max, c) - value(Min, c)) * value(Ones, c) == -1)
-            player.cells[Difference][c] = QStringLiteral("-1");
+            player.cells[Difference][c] = Cell::number(-1);
         if (player.cells[ColumnTotal][c] == zero && filled(UpperSum, c) && filled(Difference, c)
             && filled(LowerSum, c) && value(UpperSum, c) + value(Difference, c) + value(LowerSum, c) == -1)
-            player.cells[ColumnTotal][c] = QStringLiteral("-1");
+            player.cells[ColumnTotal][c] = Cell::number(-1);
     }
 }
 
@@ -56,8 +56,7 @@ QByteArray encodeSavedGame(const SavedGame &game)
         const SavedGame::Player &player = game.players[p];
         for (int c = 0; c < game.NoC; ++c) {
             for (int r = 0; r < SheetRows; ++r) {
-                const QString &text = player.cells[r][c];
-                out << EncodeCell(text == CrossedText ? QStringLiteral("0") : text);
+                out << EncodeCell(player.cells[r][c]);
             }
         }
         const QByteArray name = FlipName(nameField(player.name));
@@ -103,13 +102,13 @@ MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &result)
             for (int r = 0; r < SheetRows; ++r) {
                 qint16 stored = 0;
                 in >> stored;
-                QString text = DecodeCell(stored);
-                if (!text.isEmpty() && !sheetRow(r).range.contains(cellValue(text)))
+                Cell cell = DecodeCell(stored);
+                if (!cell.isEmpty() && !sheetRow(r).range.contains(cell.value()))
                     return FileProblem{Text::SavedGameCell,
-                                       {number(p + 1), text.trimmed(), number(r + 1), number(c + 1)}};
-                if (text == QStringLiteral("0") && isCombinationRow(r))
-                    text = CrossedText;
-                player.cells[r][c] = text;
+                                       {number(p + 1), number(cell.value()), number(r + 1), number(c + 1)}};
+                if (cell == Cell::number(0) && isCombinationRow(r))
+                    cell = Cell::crossed();
+                player.cells[r][c] = cell;
             }
         }
         restoreMinusOne(player, noc);

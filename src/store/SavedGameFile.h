@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/Cell.h"
 #include "rules/SheetLayout.h"
 #include "store/FileAccess.h"
 
@@ -14,7 +15,7 @@
 //   CurrentPlayer, SaveLoadCount.
 struct SavedGame {
     struct Player {
-        QString cells[SheetRows][MaxColumns]; // the texts the sheet shows
+        Cell cells[SheetRows][MaxColumns];
         QString name;                         // as PlayerNames holds it
         int total = 0;
     };
@@ -53,8 +54,8 @@ QByteArray encodeSavedGame(const SavedGame &game);
 // sound. Bytes after the last field are ignored: a longer earlier save that
 // was overwritten in place may have left them.
 //
-// Cells come back as DecodeCell gives them (" 25", "0", ""), with "0" in the
-// combination rows shown as "///". A Difference or ColumnTotal of -1 is stored
-// like the zero marker; when the cells it is made of (they are in the file)
-// give -1, it reads as "-1", so a -1 survives a save and an open.
+// Cells come back as DecodeCell gives them, with a 0 in the combination rows
+// read as a cross. A Difference or ColumnTotal of -1 is stored like the zero
+// marker; when the cells it is made of (they are in the file) give -1, it
+// reads as -1, so a -1 survives a save and an open.
 MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &game);

@@ -90,11 +90,11 @@ SavedGame SavedGameFlow::snapshot() const
         // A Check preview on screen is not a write: its cell and upper sum go
         // back to empty two seconds later.
         if (sheet.tmrCheckEnabled && isNumberRow(s.WriteRow) && s.WriteCol >= 0 && s.WriteCol < s.NoC) {
-            player.cells[s.WriteRow][s.WriteCol].clear();
-            player.cells[UpperSum][s.WriteCol].clear();
+            player.cells[s.WriteRow][s.WriteCol] = {};
+            player.cells[UpperSum][s.WriteCol] = {};
         }
         player.name = g.PlayerNames[p];
-        player.total = cellValue(sheet.lblResult2);
+        player.total = sheet.result.value_or(0);
     }
     return saved;
 }
@@ -162,7 +162,7 @@ void SavedGameFlow::apply(const SavedGame &saved)
         for (int c = 0; c < saved.NoC; ++c)
             for (int r = 0; r < SheetRows; ++r)
                 sheet.griMain.at(r, c) = player.cells[r][c];
-        sheet.lblResult2 = QString::number(player.total);
+        sheet.result = player.total;
     }
     s.GameOver = saved.finished();
     s.CurrentPlayer = saved.CurrentPlayer;

@@ -1,6 +1,5 @@
 #include "store/ScoreFile.h"
 
-#include "rules/CellText.h"
 #include "rules/SheetRows.h"
 #include "store/Scrambling.h"
 #include "texts/CodePage.h"
@@ -14,14 +13,6 @@
 namespace {
 
 constexpr int DateFieldSize = 20;
-constexpr qint16 ZeroMarker = qint16(~CellMask);
-
-// A number as the list writes it: one blank before a number that is not negative.
-QString withSignPosition(int value)
-{
-    return value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value);
-}
-
 QString number(int value) { return QString::number(value); }
 
 // Some locales put a no-break or narrow space into dates and times; the file
@@ -70,7 +61,7 @@ QByteArray encodeScoreList(const ScoreList &list)
     for (int i = 0; i < ScoreList::Entries; ++i) {
         for (int c = 0; c < list.columns; ++c)
             for (int r = 0; r < SheetRows; ++r)
-                out << EncodeCell(withSignPosition(list.ScoreCells[i][c][r]));
+                out << scrambleNumber(list.ScoreCells[i][c][r]);
         const QByteArray name = FlipName(nameField(list.ScoreNames[i]));
         out.writeRawData(name.constData(), int(name.size()));
         out << qint16(std::clamp(list.ScoreTotals[i], -32768, 32767));
@@ -95,7 +86,7 @@ MaybeProblem decodeScoreList(const QByteArray &bytes, int columns, ScoreList &re
             for (int r = 0; r < SheetRows; ++r) {
                 qint16 stored = 0;
                 in >> stored;
-                const int value = stored == ZeroMarker ? -1 : cellValue(DecodeCell(stored));
+                const int value = unscrambleNumber(stored);
                 if (!sheetRow(r).range.contains(value))
                     return FileProblem{Text::ScoreFileCell,
                                        {number(i + 1), number(value), number(r + 1), number(c + 1)}};

@@ -1,29 +1,28 @@
 #include "store/Scrambling.h"
 
-#include "rules/CellText.h"
-
 #include <algorithm>
 
-qint16 EncodeCell(const QString &text)
+qint16 scrambleNumber(int value) { return qint16(std::clamp(value, -32768, 32767) ^ CellMask); }
+
+int unscrambleNumber(qint16 stored) { return stored ^ CellMask; }
+
+qint16 EncodeCell(const Cell &cell)
 {
-    int n = 0;
-    if (text.isEmpty())
-        n = 0;
-    else if (text == QStringLiteral("0"))
-        n = -1;
-    else
-        n = std::clamp(cellValue(text), -32768, 32767);
-    return qint16(n ^ CellMask);
+    switch (cell.kind()) {
+    case Cell::Kind::Empty:
+    case Cell::Kind::Announced: return scrambleNumber(0);
+    case Cell::Kind::Crossed: return scrambleNumber(-1);
+    case Cell::Kind::Number: break;
+    }
+    return scrambleNumber(cell.value() == 0 ? -1 : cell.value());
 }
 
-QString DecodeCell(qint16 value)
+Cell DecodeCell(qint16 stored)
 {
-    if (value == CellMask)
-        return QString();
-    const int n = value ^ CellMask;
-    if (n == -1)
-        return QStringLiteral("0");
-    return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n);
+    if (stored == CellMask)
+        return {};
+    const int n = unscrambleNumber(stored);
+    return Cell::number(n == -1 ? 0 : n);
 }
 
 QByteArray FlipName(const QByteArray &field)

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "rules/Cell.h"
+
 #include <QByteArray>
-#include <QString>
 #include <QtGlobal>
 
 // Cells and names never appear as plain text in our files: a cell is stored as
@@ -11,15 +12,21 @@
 constexpr qint16 CellMask = 0x5A;
 static_assert(CellMask > 0 && CellMask < 128);
 
-// The stored form of a cell text. "" is stored as CellMask itself; exactly
-// "0" as the zero marker ~CellMask (-1 XOR CellMask), which keeps a written 0
-// apart from an empty cell; any other text by its numeric reading, so "///"
-// and "A!" are stored like an empty cell.
-qint16 EncodeCell(const QString &text);
+// A number as the files store it: XOR CellMask, limited to 16 bits. 0 is
+// stored as CellMask itself and -1 as ~CellMask, the zero marker.
+qint16 scrambleNumber(int value);
+int unscrambleNumber(qint16 stored);
 
-// The cell text of a stored value: "" for CellMask, "0" for the zero marker,
-// otherwise the number with a sign position (" 25", "-3").
-QString DecodeCell(qint16 value);
+// The stored form of a cell. An empty cell is stored as CellMask, a number as
+// scrambleNumber gives it, except that a written 0 takes the zero marker, which
+// keeps it apart from an empty cell; so does a cross, which is a written 0.
+// An announcement mark is stored like an empty cell. A -1 therefore looks
+// like a 0: which it was is for the reader to work out from the other cells.
+qint16 EncodeCell(const Cell &cell);
+
+// The cell of a stored value: empty for CellMask, the number 0 for the zero
+// marker, otherwise the number.
+Cell DecodeCell(qint16 stored);
 
 // Complements every byte of a 20-byte name field; applying it twice gives the
 // field back.

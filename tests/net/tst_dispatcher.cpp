@@ -51,11 +51,11 @@ struct Position {
         out << g.frmDices.lblTalk << QString::number(g.frmDices.enabled);
         for (int p = 1; p <= g.sheetCount(); ++p) {
             const SheetWindow &sheet = g.sheet(p);
-            out << sheet.caption << sheet.lblResult2 << QString::number(sheet.cmdUndo.visible)
+            out << sheet.caption << sheet.resultText() << QString::number(sheet.cmdUndo.visible)
                 << QString::number(sheet.griMain.Enabled);
             for (int r = 0; r < SheetRows; ++r)
                 for (int c = 0; c < sheet.columns(); ++c)
-                    out << sheet.griMain.at(r, c);
+                    out << cellText(sheet.griMain.at(r, c));
         }
         out << g.frmNames.txtName << QString::number(g.frmNames.NameIndex) << QString::number(g.frmNames.visible);
         for (int p = 1; p <= MaxPlayers; ++p)
@@ -95,10 +95,10 @@ QString probe(Position &p, const QString &what)
         return d.join(u' ');
     }
     if (parts[0] == u"cell") // cell player row col
-        return g.sheet(parts[1].toInt()).griMain.at(parts[2].toInt(), parts[3].toInt())
+        return cellText(g.sheet(parts[1].toInt()).griMain.at(parts[2].toInt(), parts[3].toInt()))
             + QStringLiteral(", player %1 to play").arg(s.CurrentPlayer);
     if (parts[0] == u"announced")
-        return QStringLiteral("%1 %2").arg(announcementText(s.announcement)).arg(g.currentSheet().griMain.at(s.announcement.row(), 3));
+        return QStringLiteral("%1 %2").arg(announcementText(s.announcement)).arg(cellText(g.currentSheet().griMain.at(s.announcement.row(), 3)));
     if (parts[0] == u"talk")
         return g.frmDices.lblTalk + QStringLiteral(", last write row %1").arg(s.LastWriteRow);
     if (parts[0] == u"chat")

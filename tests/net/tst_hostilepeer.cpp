@@ -85,7 +85,7 @@ void TestHostilePeer::floodThenDropMidMessage()
     // holds what a sheet cannot, and player 1's write stands
     QVERIFY(waitUntil([&] { return fingerprint(server.game) == fingerprint(honest.game); }));
     QCOMPARE(firstBadCell(server.game), QString());
-    QCOMPARE(server.game.sheet(1).griMain.at(Twos, 1), t.playerOneCell);
+    QCOMPARE(cellText(server.game.sheet(1).griMain.at(Twos, 1)), t.playerOneCell);
     QVERIFY(server.game.state.CurrentPlayer >= 1 && server.game.state.CurrentPlayer <= 3);
     QCOMPARE(server.game.PlayerNames[2], QStringLiteral("Bo").leftJustified(20));
 

@@ -15,7 +15,7 @@ bool allCellsFilled(const Game &g)
     for (const auto &sheet : g.Sheets)
         for (int r = 0; r < SheetRows; ++r)
             for (int c = 0; c < sheet->columns(); ++c)
-                if (sheet->griMain.at(r, c).isEmpty() || sheet->griMain.at(r, c) == QStringLiteral("A!"))
+                if (sheet->griMain.at(r, c).isEmpty() || sheet->griMain.at(r, c).isAnnounced())
                     return false;
     return true;
 }

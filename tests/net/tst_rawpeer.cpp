@@ -128,7 +128,7 @@ void TestRawPeer::serverSpeaksTheWireFormat()
     QCOMPARE(t.opening, QByteArray("Start2NoC4NoD5txtA~txtAl~cOKthr35126mar1wri0c1"));
     QCOMPARE(t.server.game.PlayerNames[2], QStringLiteral("Bo").leftJustified(20));
     QCOMPARE(t.server.game.sheet(2).caption, QStringLiteral(" 2 : Bo                  "));
-    QCOMPARE(t.server.game.sheet(1).griMain.at(Ones, 1), QStringLiteral("1"));
+    QCOMPARE(cellText(t.server.game.sheet(1).griMain.at(Ones, 1)), QStringLiteral("1"));
 }
 
 void TestRawPeer::clientTurnAsBytes_data()
@@ -180,10 +180,10 @@ void TestRawPeer::clientTurnAsBytes()
         QVERIFY(t.sendAndWait(chunk));
 
     Game &g = t.server.game;
-    QCOMPARE(g.sheet(2).griMain.at(row, col), cell);
+    QCOMPARE(cellText(g.sheet(2).griMain.at(row, col)), cell);
     QCOMPARE(g.state.CurrentPlayer, current);
     QCOMPARE(diceOf(g), dice);
-    QCOMPARE(g.sheet(1).griMain.at(Ones, 1), QStringLiteral("1")); // player 1's write stands
+    QCOMPARE(cellText(g.sheet(1).griMain.at(Ones, 1)), QStringLiteral("1")); // player 1's write stands
     QCOMPARE(g.frmDices.enabled, current == 1);
     QVERIFY(t.server.ui.messages.isEmpty());
     // nothing was answered or echoed to the sender
@@ -289,7 +289,7 @@ void TestRawPeer::refusedMessagesAreNotRelayed()
     // nothing of it comes back to the raw peer.
     raw.send("thr23456wri1c1");
     QVERIFY(waitUntil([&] { return three.game.state.CurrentPlayer == 3; }));
-    QCOMPARE(three.game.sheet(2).griMain.at(Twos, 1), QStringLiteral("2"));
+    QCOMPARE(cellText(three.game.sheet(2).griMain.at(Twos, 1)), QStringLiteral("2"));
     QCOMPARE(fingerprint(three.game), fingerprint(server.game));
     three.dice.push({4, 4, 4, 4, 4});
     three.game.dice.cmdThrow_Click();
@@ -337,13 +337,13 @@ void TestRawPeer::clientAgainstRawServer()
 
     // the server's player plays his turn, then tries to play the client's
     QVERIFY(sendAndWait("thr123456wri0c0"));
-    QCOMPARE(client.game.sheet(1).griMain.at(Ones, 0), QStringLiteral("1"));
+    QCOMPARE(cellText(client.game.sheet(1).griMain.at(Ones, 0)), QStringLiteral("1"));
     QCOMPARE(client.game.state.CurrentPlayer, 2);
     QVERIFY(client.game.frmDices.enabled);
     QVERIFY(sendAndWait("thr666666mar0wri0c1"));
     QCOMPARE(diceOf(client.game), QStringLiteral("1 2 3 4 5 6"));
     QCOMPARE(client.game.state.KeptDice[0], 0);
-    QCOMPARE(client.game.sheet(2).griMain.at(Ones, 1), QString());
+    QCOMPARE(cellText(client.game.sheet(2).griMain.at(Ones, 1)), QString());
 
     client.dice.push({2, 2, 3, 4, 5, 6});
     client.game.dice.cmdThrow_Click();
@@ -351,7 +351,7 @@ void TestRawPeer::clientAgainstRawServer()
     client.game.decisions.cmdWrite_Click();
     client.game.turn.clickCell(2, Twos, 5); // by hand, after the first throw
     QCOMPARE(raw.hear("wri1c5"), QByteArray("wri1c5"));
-    QCOMPARE(client.game.sheet(2).griMain.at(Twos, 5), QStringLiteral("4"));
+    QCOMPARE(cellText(client.game.sheet(2).griMain.at(Twos, 5)), QStringLiteral("4"));
 }
 
 QTEST_GUILESS_MAIN(TestRawPeer)

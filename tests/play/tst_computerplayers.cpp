@@ -158,10 +158,10 @@ private Q_SLOTS:
             int total = 0;
             for (int c = 0; c < h.game.state.NoC; ++c) {
                 for (int r = 0; r < SheetRows; ++r)
-                    QVERIFY(grid.filled(r, c) && grid.at(r, c) != AnnouncedText);
-                total += cellValue(grid.at(ColumnTotal, c));
+                    QVERIFY(grid.filled(r, c) && !grid.at(r, c).isAnnounced());
+                total += grid.value(ColumnTotal, c);
             }
-            QCOMPARE(cellValue(h.game.sheet(p).lblResult2), total);
+            QCOMPARE(h.game.sheet(p).result.value_or(0), total);
         }
     }
 

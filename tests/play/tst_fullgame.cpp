@@ -1,5 +1,6 @@
 #include "AutoPlayer.h"
 #include "FakeUi.h"
+#include "SheetChecks.h"
 #include "play/DiceSource.h"
 #include "rules/CellText.h"
 
@@ -30,26 +31,24 @@ private:
         for (int c = 0; c < grid.Cols; ++c) {
             int upper = 0, lower = 0;
             for (int r = 0; r < SheetRows; ++r) {
-                QVERIFY2(grid.filled(r, c) && grid.at(r, c) != QStringLiteral("A!"),
+                QVERIFY2(grid.filled(r, c) && !grid.at(r, c).isAnnounced(),
                          qPrintable(QStringLiteral("player %1 cell %2,%3").arg(player).arg(r).arg(c)));
                 if (isNumberRow(r))
-                    upper += cellValue(grid.at(r, c));
+                    upper += grid.value(r, c);
                 if (isCombinationRow(r))
-                    lower += cellValue(grid.at(r, c));
+                    lower += grid.value(r, c);
             }
             if (upper >= 60)
                 upper += 30;
-            QCOMPARE(cellValue(grid.at(UpperSum, c)), upper);
-            QCOMPARE(cellValue(grid.at(Difference, c)),
-                     (cellValue(grid.at(Max, c)) - cellValue(grid.at(Min, c))) * cellValue(grid.at(Ones, c)));
-            QCOMPARE(cellValue(grid.at(LowerSum, c)), lower);
-            const int total = cellValue(grid.at(ColumnTotal, c));
-            QCOMPARE(total, upper + cellValue(grid.at(Difference, c)) + lower);
-            for (int k = 0; k < 4; ++k)
-                QCOMPARE(sheet.griSum[k][c], grid.at(SumGridRows[k], c));
+            QCOMPARE(grid.value(UpperSum, c), upper);
+            QCOMPARE(grid.value(Difference, c),
+                     (grid.value(Max, c) - grid.value(Min, c)) * grid.value(Ones, c));
+            QCOMPARE(grid.value(LowerSum, c), lower);
+            const int total = grid.value(ColumnTotal, c);
+            QCOMPARE(total, upper + grid.value(Difference, c) + lower);
             grandTotal += total;
         }
-        QCOMPARE(cellValue(sheet.lblResult2), grandTotal);
+        QCOMPARE(sheet.result, std::optional<int>(grandTotal));
         // Every item is written, so what is still possible is what was achieved.
         for (int k = 0; k < 4; ++k) {
             QCOMPARE(game.percent.AchievedMax[player][k], game.state.SectionMaxima[k]);
@@ -94,7 +93,14 @@ private Q_SLOTS:
                 ++undoChecks;
                 QCOMPARE(after, before);
             };
+            // the sum rows agree with their cells after every step, not only at the end
+            QString badSum;
+            bot.afterStep = [&] {
+                if (badSum.isEmpty())
+                    badSum = firstBadSum(game);
+            };
             QVERIFY(bot.playToEnd());
+            QVERIFY2(badSum.isEmpty(), qPrintable(badSum));
             QCOMPARE(undoChecks, bot.undos());
             if (QTest::currentTestFailed())
                 return;

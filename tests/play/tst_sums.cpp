@@ -19,8 +19,8 @@ private Q_SLOTS:
             f.writeTurn(row, 1, throws[row]);
         }
         QCOMPARE(f.cell(UpperSum, 1), QStringLiteral("93"));
-        QCOMPARE(f.sheet().griSum[0][1], QStringLiteral("93"));
-        QCOMPARE(f.sheet().lblResult2, QStringLiteral("93")); // 63 written + 30 bonus
+        QCOMPARE(cellText(f.sheet().griMain.at(SectionSumRow[0], 1)), QStringLiteral("93"));
+        QCOMPARE(f.sheet().resultText(), QStringLiteral("93")); // 63 written + 30 bonus
         QCOMPARE(f.game.state.AddedValue, 18 + 30);
     }
 
@@ -34,7 +34,7 @@ private Q_SLOTS:
         for (const auto &w : writes)
             f.writeTurn(w.first, 1, w.second);
         QCOMPARE(f.cell(UpperSum, 1), QStringLiteral("59"));
-        QCOMPARE(f.sheet().lblResult2, QStringLiteral("59"));
+        QCOMPARE(f.sheet().resultText(), QStringLiteral("59"));
     }
 
     void negativeDifferenceLowersTheTotals()
@@ -43,11 +43,11 @@ private Q_SLOTS:
         f.writeTurn(Max, 1, {1, 2, 2, 2, 2, 2});  // 10 (six dice, the 1 left out)
         f.writeTurn(Min, 1, {5, 5, 5, 5, 5, 6});  // 25
         QCOMPARE(f.cell(Difference, 1), QString()); // Ones still missing
-        QCOMPARE(f.sheet().lblResult2, QString()); // Max and Min are never added themselves
+        QCOMPARE(f.sheet().resultText(), QString()); // Max and Min are never added themselves
         f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5}); // 2
         QCOMPARE(f.cell(Difference, 1), QStringLiteral("-30"));
-        QCOMPARE(f.sheet().griSum[1][1], QStringLiteral("-30"));
-        QCOMPARE(f.sheet().lblResult2, QStringLiteral("-28")); // 2 for Ones, -30 for the difference
+        QCOMPARE(cellText(f.sheet().griMain.at(SectionSumRow[1], 1)), QStringLiteral("-30"));
+        QCOMPARE(f.sheet().resultText(), QStringLiteral("-28")); // 2 for Ones, -30 for the difference
         QCOMPARE(f.game.state.AddedValue, -28);
     }
 
@@ -69,7 +69,7 @@ private Q_SLOTS:
         for (int row : {Straight, Full, Poker, ZarnRow})
             QCOMPARE(f.cell(row, 1), QStringLiteral("///"));
         QCOMPARE(f.cell(LowerSum, 1), QStringLiteral("0"));
-        QCOMPARE(f.sheet().griSum[2][1], QStringLiteral("0"));
+        QCOMPARE(cellText(f.sheet().griMain.at(SectionSumRow[2], 1)), QStringLiteral("0"));
     }
 
     // In an Up column Ones comes last: one write completes the upper section with
@@ -90,14 +90,14 @@ private Q_SLOTS:
         f.writeTurn(Fours, up, {4, 4, 4, 1, 2, 3});   // 12
         f.writeTurn(Threes, up, {3, 3, 3, 1, 2, 4});  // 9
         f.writeTurn(Twos, up, {2, 2, 2, 1, 3, 4});    // 6
-        const int before = f.sheet().lblResult2.toInt();
+        const int before = f.sheet().result.value_or(0);
         f.writeTurn(Ones, up, {1, 1, 1, 2, 3, 4});    // 3: upper 74 + 30, difference 22 * 3
         QCOMPARE(f.cell(UpperSum, up), QStringLiteral("104"));
         QCOMPARE(f.cell(Difference, up), QStringLiteral("66"));
         QCOMPARE(f.cell(ColumnTotal, up), QStringLiteral("436"));
-        QCOMPARE(f.sheet().griSum[3][up], QStringLiteral("436"));
+        QCOMPARE(cellText(f.sheet().griMain.at(SectionSumRow[3], up)), QStringLiteral("436"));
         QCOMPARE(f.game.state.AddedValue, 3 + 30 + 66);
-        QCOMPARE(f.sheet().lblResult2.toInt(), before + 3 + 30 + 66);
+        QCOMPARE(f.sheet().result.value_or(0), before + 3 + 30 + 66);
     }
 };
 

@@ -19,10 +19,10 @@ void fillAllBut(GameFixture &f, int player, int openRow, int openCol)
     Grid &grid = f.grid(player);
     for (int c = 0; c < grid.Cols; ++c)
         for (int r = 0; r < SheetRows; ++r)
-            grid.at(r, c) = isSumRow(r) ? QStringLiteral("1") : QStringLiteral("2");
-    grid.at(openRow, openCol).clear();
-    grid.at(LowerSum, openCol).clear();
-    grid.at(ColumnTotal, openCol).clear();
+            grid.at(r, c) = isSumRow(r) ? Cell::number(1) : Cell::number(2);
+    grid.at(openRow, openCol) = {};
+    grid.at(LowerSum, openCol) = {};
+    grid.at(ColumnTotal, openCol) = {};
 }
 
 } // namespace
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(!f.sheet(1).cmdUndo.visible && !f.sheet(1).cmdCheck.visible);
         QCOMPARE(f.cell(LowerSum, 3), QStringLiteral("81"));
         QCOMPARE(f.cell(ColumnTotal, 3), QStringLiteral("83"));
-        QCOMPARE(f.sheet(1).lblResult2, QStringLiteral("86")); // 1 + 1 + 1 + 83
+        QCOMPARE(f.sheet(1).resultText(), QStringLiteral("86")); // 1 + 1 + 1 + 83
         QCOMPARE(recorder.bestScores, 1);
         QCOMPARE(recorder.duels, 0); // never for one player
         // the game is over: nothing more can be thrown
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(f.ui.beeps, 0);
         f.writeTurn(Straight, 0, {1, 2, 3, 4, 5});
         QCOMPARE(f.cell(ColumnTotal, 0, 1), QStringLiteral("53")); // 1 + 1 + (45 + 2 + 2 + 2)
-        QCOMPARE(f.sheet(1).lblResult2, QStringLiteral("56")); // the first sheet's grand total already
+        QCOMPARE(f.sheet(1).resultText(), QStringLiteral("56")); // the first sheet's grand total already
         QVERIFY(!f.game.state.GameOver);
         QCOMPARE(f.game.state.CurrentPlayer, 2);
         QCOMPARE(recorder.bestScores, 0);
@@ -136,13 +136,13 @@ private Q_SLOTS:
         f.click(Sixes, 2); // column rules do not apply to a preview
         QCOMPARE(f.cell(Sixes, 2), QStringLiteral("18"));
         QCOMPARE(f.cell(UpperSum, 2), QStringLiteral("93"));
-        QCOMPARE(f.sheet().griSum[0][2], QStringLiteral("93"));
-        QCOMPARE(f.sheet().lblResult2, QString());
+        QCOMPARE(cellText(f.sheet().griMain.at(SectionSumRow[0], 2)), QStringLiteral("93"));
+        QCOMPARE(f.sheet().resultText(), QString());
         QVERIFY(!f.grid().Enabled);
         QVERIFY(f.game.turn.checkTimerActive());
         QTRY_VERIFY_WITH_TIMEOUT(f.cell(Sixes, 2).isEmpty(), 5000);
         QCOMPARE(f.cell(UpperSum, 2), QString());
-        QCOMPARE(f.sheet().griSum[0][2], QString());
+        QCOMPARE(cellText(f.sheet().griMain.at(SectionSumRow[0], 2)), QString());
         QVERIFY(f.game.frmDices.enabled);
         QVERIFY(!f.grid().Enabled);
         QVERIFY(f.sheet().cmdCheck.enabled);

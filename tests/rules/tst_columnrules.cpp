@@ -13,7 +13,7 @@ private:
         Grid grid;
         grid.Cols = noc;
         for (int row : filledRows)
-            grid.at(row, col) = QStringLiteral("5");
+            grid.at(row, col) = Cell::number(5);
         return grid;
     }
 

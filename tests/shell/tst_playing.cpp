@@ -40,8 +40,8 @@ void TestPlaying::clickOnCellWrites()
     QTest::mouseClick(f.diceView()->cmdWrite(), Qt::LeftButton);
     QVERIFY(f.sheet()->model()->griMain.Enabled);
     f.clickCell(Fives, 1); // the free column
-    QCOMPARE(f.sheet()->model()->griMain.at(Fives, 1), QStringLiteral("15"));
-    QCOMPARE(f.sheet()->model()->lblResult2, QStringLiteral("15"));
+    QCOMPARE(cellText(f.sheet()->model()->griMain.at(Fives, 1)), QStringLiteral("15"));
+    QCOMPARE(f.sheet()->model()->resultText(), QStringLiteral("15"));
     QCOMPARE(f.ui.beeps, 0);
     // the turn has passed: Throw! is usable again and has the keyboard
     QVERIFY(f.diceView()->cmdThrow()->isEnabled());
@@ -73,7 +73,7 @@ void TestPlaying::clicksThatReachNothing()
     if (writeFirst)
         QTest::mouseClick(f.diceView()->cmdWrite(), Qt::LeftButton);
     f.clickCell(row, col);
-    QCOMPARE(f.sheet()->model()->griMain.at(row, col), QString());
+    QCOMPARE(cellText(f.sheet()->model()->griMain.at(row, col)), QString());
     QCOMPARE(f.ui.beeps, beeps);
     QCOMPARE(f.game.state.CurrentPlayer, 1);
     QCOMPARE(f.game.state.ThrowNumber, 2);
@@ -97,7 +97,7 @@ void TestPlaying::enterWritesTheCurrentCell()
     QCOMPARE(grid.Row, int(Max));
     QTest::keyClick(f.sheet(), Qt::Key_Up);
     QTest::keyClick(f.sheet(), Qt::Key_Return);
-    QCOMPARE(grid.at(Sixes, 1), QStringLiteral("18"));
+    QCOMPARE(cellText(grid.at(Sixes, 1)), QStringLiteral("18"));
 }
 
 void TestPlaying::keyboardTakesTheSheetAfterTheLastThrow()
@@ -128,7 +128,7 @@ void TestPlaying::keyboardTakesTheSheetAfterTheLastThrow()
     // what the dice on the table score in Ones (the scoring itself is tested in the core)
     const int expected = scoreRow(countFaces(f.game.state.DiceValues, f.game.state.NoD), Ones);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(grid.at(Ones, 0), QString::number(expected));
+    QCOMPARE(cellText(grid.at(Ones, 0)), QString::number(expected));
     QCOMPARE(f.ui.beeps, 0);
 }
 
@@ -140,7 +140,7 @@ void TestPlaying::undoButtonTakesTheWriteBack()
     f.clickCell(Threes, 1);
     QVERIFY(f.sheet()->cmdUndo()->isVisible());
     QTest::mouseClick(f.sheet()->cmdUndo(), Qt::LeftButton);
-    QCOMPARE(f.sheet()->model()->griMain.at(Threes, 1), QString());
+    QCOMPARE(cellText(f.sheet()->model()->griMain.at(Threes, 1)), QString());
     QVERIFY(!f.sheet()->cmdUndo()->isVisible());
     QCOMPARE(f.diceView()->lblTalk()->text(), QStringLiteral("Changed decision!"));
     QVERIFY(f.diceView()->cmdThrow()->isEnabled());
@@ -156,10 +156,10 @@ void TestPlaying::checkButtonPreviews()
     QVERIFY(!f.sheet()->cmdCheck()->isEnabled());
     QVERIFY(!f.diceView()->isEnabled());
     f.clickCell(Sixes, 0);
-    QCOMPARE(f.sheet()->model()->griMain.at(Sixes, 0), QStringLiteral("18"));
-    QCOMPARE(f.sheet()->model()->griSum[0][0], QStringLiteral("93"));
+    QCOMPARE(cellText(f.sheet()->model()->griMain.at(Sixes, 0)), QStringLiteral("18"));
+    QCOMPARE(cellText(f.sheet()->model()->griMain.at(UpperSum, 0)), QStringLiteral("93"));
     // the preview goes away by itself
-    QTRY_COMPARE_WITH_TIMEOUT(f.sheet()->model()->griMain.at(Sixes, 0), QString(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(cellText(f.sheet()->model()->griMain.at(Sixes, 0)), QString(), 5000);
     QVERIFY(f.diceView()->isEnabled());
 }
 
@@ -248,7 +248,7 @@ void TestPlaying::buttonsFollowTheTurn()
     QVERIFY(!dice->isEnabled());
     QCOMPARE(dice->lblTalk()->text(), QStringLiteral("Assign What?"));
     f.clickCell(Ones, 3);
-    QCOMPARE(f.sheet()->model()->griMain.at(Ones, 3), QStringLiteral("A!"));
+    QCOMPARE(cellText(f.sheet()->model()->griMain.at(Ones, 3)), QStringLiteral("A!"));
     QVERIFY(dice->isEnabled());
     QVERIFY(!dice->cmdAssign()->isEnabled());
     QCOMPARE(f.game.state.KeptDice[0], 1);
@@ -286,7 +286,7 @@ void TestPlaying::wholeGameEndsWithTheBestScores()
     QVERIFY(scores->lstScores()->item(0)->text().contains(QStringLiteral("Player")));
     for (SheetView *sheet : f.window.sheetViews()) {
         QVERIFY(!sheet->cmdUndo()->isVisible());
-        QVERIFY(!sheet->model()->lblResult2.isEmpty());
+        QVERIFY(!sheet->model()->resultText().isEmpty());
     }
 }
 

@@ -57,7 +57,7 @@ void TestScoreWindows::entryOpensAsASheetForViewing()
     QVERIFY(!entry->cmdCheck()->isVisible());
     // a click on it writes nothing and does not beep
     QTest::mouseClick(entry, Qt::LeftButton, {}, entry->cellGeometry(Ones, 0).center());
-    QCOMPARE(entry->model()->griMain.at(Ones, 0), QStringLiteral("0"));
+    QCOMPARE(cellText(entry->model()->griMain.at(Ones, 0)), QStringLiteral("0"));
     QCOMPARE(f.ui.beeps, 0);
 }
 

@@ -122,7 +122,7 @@ void TestWindowLayout::everySheetCanBeReached()
         QCOMPARE(f.game.frmDices.lblTalk, QStringLiteral("Where to write?"));
         QVERIFY2(inView(f, f.sheet(p)), qPrintable(QStringLiteral("sheet %1 to write").arg(p)));
         f.clickCell(Ones, 0, p);
-        QCOMPARE(f.sheet(p)->model()->griMain.at(Ones, 0), QStringLiteral("2"));
+        QCOMPARE(cellText(f.sheet(p)->model()->griMain.at(Ones, 0)), QStringLiteral("2"));
     }
     QCOMPARE(f.game.state.CurrentPlayer, 1);
     QVERIFY(inView(f, f.diceView()));

@@ -40,10 +40,10 @@ void leaveOneCellEach(StoreFixture &f)
         Grid &grid = f.grid(p);
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < SheetRows; ++r)
-                grid.at(r, c) = isSumRow(r) ? QStringLiteral("1") : QStringLiteral("2");
-        grid.at(ZarnRow, 3).clear();
-        grid.at(LowerSum, 3).clear();
-        grid.at(ColumnTotal, 3).clear();
+                grid.at(r, c) = isSumRow(r) ? Cell::number(1) : Cell::number(2);
+        grid.at(ZarnRow, 3) = {};
+        grid.at(LowerSum, 3) = {};
+        grid.at(ColumnTotal, 3) = {};
     }
 }
 
@@ -67,7 +67,7 @@ private Q_SLOTS:
         f.fill(Min, 2, QStringLiteral("7"));
         f.fill(Difference, 2, QStringLiteral("-1"));
         f.fill(ColumnTotal, 3, QStringLiteral("512"));
-        f.sheet().lblResult2 = QStringLiteral("511");
+        f.sheet().result = 511;
 
         f.store.UpdateBestScores();
 
@@ -114,7 +114,7 @@ private Q_SLOTS:
     void sixColumnRecords()
     {
         StoreFixture f(1, 2);
-        f.sheet().lblResult2 = QStringLiteral("9");
+        f.sheet().result = 9;
         f.store.UpdateBestScores();
         QCOMPARE(f.bytes(QStringLiteral("zscore3.sco")).size(), 2340);
         QVERIFY(!f.exists(QStringLiteral("zscore2.sco")));
@@ -169,7 +169,7 @@ private Q_SLOTS:
         if (!existing.isEmpty())
             f.writeBytes(QStringLiteral("zscore2.sco"), encodeScoreList(listWith(existing)));
         for (int p = 1; p <= players.size(); ++p) {
-            f.sheet(p).lblResult2 = QString::number(players[p - 1]);
+            f.sheet(p).result = players[p - 1];
             f.fill(Sixes, 1, QStringLiteral("%1").arg(6 * p), p);
         }
 
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QString, problem);
         StoreFixture f(2, 1);
-        f.sheet(1).lblResult2 = QStringLiteral("700");
+        f.sheet(1).result = 700;
         f.writeBytes(QStringLiteral("zscore2.sco"), content);
 
         f.store.UpdateBestScores();
@@ -238,7 +238,7 @@ private Q_SLOTS:
     void unwritableListShowsNoEntryDate()
     {
         StoreFixture f(1, 1);
-        f.sheet(1).lblResult2 = QStringLiteral("700");
+        f.sheet(1).result = 700;
         f.store.attach(f.path(QStringLiteral("no/such/folder")));
         f.store.UpdateBestScores();
         QCOMPARE(f.ui.messages.size(), 1);

@@ -147,12 +147,12 @@ private Q_SLOTS:
         QCOMPARE(sheet.caption, QStringLiteral("1 : Ana                 "));
         QCOMPARE(sheet.lblDate, QStringLiteral("December 05, 2026   "));
         QVERIFY(sheet.lblDateVisible);
-        QCOMPARE(sheet.lblResult2, QStringLiteral("1626"));
-        QCOMPARE(sheet.griMain.at(Straight, 0), CrossedText);
-        QCOMPARE(sheet.griMain.at(Ones, 0), QStringLiteral("0"));
-        QCOMPARE(sheet.griMain.at(Full, 2), QStringLiteral("68"));
-        QCOMPARE(sheet.griSum[1][2], QStringLiteral("53"));
-        QCOMPARE(sheet.griSum[3][2], QStringLiteral("413"));
+        QCOMPARE(sheet.resultText(), QStringLiteral("1626"));
+        QCOMPARE(cellText(sheet.griMain.at(Straight, 0)), CrossedText);
+        QCOMPARE(cellText(sheet.griMain.at(Ones, 0)), QStringLiteral("0"));
+        QCOMPARE(cellText(sheet.griMain.at(Full, 2)), QStringLiteral("68"));
+        QCOMPARE(cellText(sheet.griMain.at(SectionSumRow[1], 2)), QStringLiteral("53"));
+        QCOMPARE(cellText(sheet.griMain.at(SectionSumRow[3], 2)), QStringLiteral("413"));
         QCOMPARE(sheet.geometry.left, 1000);
         QCOMPARE(sheet.geometry.top, 600);
         QCOMPARE(sheet.geometry.width, 4350);

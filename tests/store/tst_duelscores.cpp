@@ -23,7 +23,7 @@ QByteArray record(const QList<QByteArray> &names, const QList<int> &wins)
 void setTotals(StoreFixture &f, const QList<int> &totals)
 {
     for (int p = 1; p <= totals.size(); ++p)
-        f.sheet(p).lblResult2 = QString::number(totals[p - 1]);
+        f.sheet(p).result = totals[p - 1];
 }
 
 } // namespace

@@ -67,8 +67,8 @@ struct FileUpdate {
 
     void setTotals(int first, int second)
     {
-        f.sheet(1).lblResult2 = QString::number(first);
-        f.sheet(2).lblResult2 = QString::number(second);
+        f.sheet(1).result = first;
+        f.sheet(2).result = second;
     }
 
     // The update: Save into the file in use, the raised count written back by

@@ -131,7 +131,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(fallback).isDir());
 
         // a finished game's list and tally go to the fallback, and nothing more is said
-        f.sheet(1).lblResult2 = QStringLiteral("300");
+        f.sheet(1).result = 300;
         f.store.UpdateBestScores();
         f.store.UpdateDuelScore();
         QCOMPARE(f.ui.messages.size(), 1);

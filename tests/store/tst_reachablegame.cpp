@@ -38,7 +38,7 @@ SavedGame firstTurn(int row, int col, const QString &text, int columns = 4)
     game.NoD = 6;
     game.players[0].name = QStringLiteral("P1").leftJustified(20);
     game.players[1].name = QStringLiteral("P2").leftJustified(20);
-    game.players[0].cells[row][col] = text;
+    game.players[0].cells[row][col] = cellFromText(text);
     game.players[0].total = isNumberRow(row) || isCombinationRow(row) ? cellValue(text) : 0;
     game.CurrentPlayer = 2;
     return game;
@@ -149,14 +149,14 @@ private Q_SLOTS:
         QVERIFY2(!readBack(game), qPrintable(describe(readBack(game)))); // sound before the change
 
         SavedGame::Player &first = game.players[0];
-        auto setCell = [&first](int row, int col, int value) { first.cells[row][col] = QString::number(value); };
+        auto setCell = [&first](int row, int col, int value) { first.cells[row][col] = Cell::number(value); };
         // one more or one less, staying inside what the row can hold
-        auto offByOne = [&first](int row, int col) { const int v = cellValue(first.cells[row][col]); return v < 100 ? v + 1 : v - 1; };
+        auto offByOne = [&first](int row, int col) { const int v = first.cells[row][col].value(); return v < 100 ? v + 1 : v - 1; };
         switch (Change(change)) {
         case Change::SumsCleared:
             for (int c = 0; c < game.NoC; ++c)
                 for (int r : {int(UpperSum), int(Difference), int(LowerSum), int(ColumnTotal)})
-                    first.cells[r][c].clear();
+                    first.cells[r][c] = {};
             break;
         case Change::UpperSumOff: setCell(UpperSum, 0, offByOne(UpperSum, 0)); break;
         case Change::BonusLeftOut:
@@ -165,25 +165,25 @@ private Q_SLOTS:
                 setCell(r, 0, 5 * (r + 1));
             setCell(UpperSum, 0, 105);
             break;
-        case Change::DifferenceWithoutMin: first.cells[Min][1].clear(); break;
+        case Change::DifferenceWithoutMin: first.cells[Min][1] = {}; break;
         case Change::ColumnTotalOff: setCell(ColumnTotal, 2, offByOne(ColumnTotal, 2)); break;
         case Change::TotalOff: ++first.total; break;
         case Change::TurnBack:
         case Change::OnTurnAgain: game.CurrentPlayer = 1; break;
         case Change::ExtraCell:
-            game.players[1].cells[Fours][1] = QStringLiteral(" 8");
+            game.players[1].cells[Fours][1] = Cell::number(8);
             game.players[1].total = 8;
             break;
         case Change::FullNoDiceMake: setCell(Full, 1, 41); first.total = 41; break;
-        case Change::MaxOfZero: first.cells[Max][1] = QStringLiteral("0"); break;
+        case Change::MaxOfZero: first.cells[Max][1] = Cell::number(0); break;
         case Change::DownSkips:
             setCell(Threes, 0, 6);
             first.total += 6;
-            game.players[1].cells[Sixes][1] = QStringLiteral(" 6");
+            game.players[1].cells[Sixes][1] = Cell::number(6);
             game.players[1].total = 6;
             break;
-        case Change::UpStartsAtOnes: first.cells[ZarnRow][2].clear(); setCell(Ones, 2, 3); first.total = 3; break;
-        case Change::MiddleStartsAtFours: first.cells[Sixes][3].clear(); setCell(Fours, 3, 4); first.total = 4; break;
+        case Change::UpStartsAtOnes: first.cells[ZarnRow][2] = {}; setCell(Ones, 2, 3); first.total = 3; break;
+        case Change::MiddleStartsAtFours: first.cells[Sixes][3] = {}; setCell(Fours, 3, 4); first.total = 4; break;
         }
         const MaybeProblem refused = readBack(game);
         QVERIFY2(refused, "an unreachable position was accepted");

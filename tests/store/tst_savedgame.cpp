@@ -85,8 +85,8 @@ private Q_SLOTS:
         f.fill(Straight, 3, QStringLiteral("A!"), 1);
         for (auto cell = player2.begin(); cell != player2.end(); ++cell)
             f.fill(cell.key().first, cell.key().second, cell.value(), 2);
-        f.sheet(1).lblResult2 = QStringLiteral("-3");
-        f.sheet(2).lblResult2 = QStringLiteral("60");
+        f.sheet(1).result = -3;
+        f.sheet(2).result = 60;
         f.game.state.CurrentPlayer = 2;
 
         f.store.savedGames.mnuGameSave_Click(); // no file yet: Save As
@@ -120,11 +120,11 @@ private Q_SLOTS:
         QCOMPARE(other.cell(Full, 1, 1), CrossedText);
         QCOMPARE(other.cell(Twos, 1, 1), QStringLiteral("0"));
         QCOMPARE(other.cell(Straight, 3, 1), QString());
-        QCOMPARE(other.cell(Ones, 0, 1), QStringLiteral(" 3"));
+        QCOMPARE(other.cell(Ones, 0, 1), QStringLiteral("3"));
         QCOMPARE(other.cell(Difference, 1, 1), QStringLiteral("-8"));
         QCOMPARE(other.game.PlayerNames[2], QStringLiteral("P2").leftJustified(20));
         QCOMPARE(other.sheet(2).caption, QStringLiteral("2 : P2                  "));
-        QCOMPARE(other.sheet(2).lblResult2, QStringLiteral("60"));
+        QCOMPARE(other.sheet(2).resultText(), QStringLiteral("60"));
         QCOMPARE(other.game.state.CurrentPlayer, 2);
         QCOMPARE(other.game.state.SaveLoadCount, 2);
     }
@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(other.game.sheetCount(), 4);
         QCOMPARE(other.sheet(4).kind(), SheetWindow::Kind::SixColumns);
         QCOMPARE(other.game.state.GameKind, 3);
-        QCOMPARE(other.cell(Ones, 5, 1), QStringLiteral(" 2"));
+        QCOMPARE(other.cell(Ones, 5, 1), QStringLiteral("2"));
         QCOMPARE(other.game.state.CurrentPlayer, 2);
         QVERIFY(other.game.menu.optionsDuelEnabled);
         QList<int> lefts;
@@ -172,17 +172,15 @@ private Q_SLOTS:
         QCOMPARE(g.state.RoundNumber, 10);
         for (int p = 1; p <= 2; ++p) {
             for (int c = 0; c < 4; ++c) {
-                for (int r = 0; r < SheetRows; ++r) {
-                    const QString before = f.cell(r, c, p);
-                    const QString after = opened.cell(r, c, p);
-                    QCOMPARE(after.trimmed(), before);
-                    QCOMPARE(after.startsWith(u' '), !before.isEmpty() && before != CrossedText && before != "0"
-                                                         && !before.startsWith(u'-'));
-                }
-                for (int k = 0; k < 4; ++k)
-                    QCOMPARE(opened.sheet(p).griSum[k][c].trimmed(), f.sheet(p).griSum[k][c]);
+                for (int r = 0; r < SheetRows; ++r)
+                    QVERIFY2(opened.grid(p).at(r, c) == f.grid(p).at(r, c),
+                             qPrintable(QStringLiteral("player %1 row %2 col %3: '%4' opened as '%5'")
+                                            .arg(p)
+                                            .arg(r)
+                                            .arg(c)
+                                            .arg(f.cell(r, c, p), opened.cell(r, c, p))));
             }
-            QCOMPARE(opened.sheet(p).lblResult2, f.sheet(p).lblResult2);
+            QCOMPARE(opened.sheet(p).resultText(), f.sheet(p).resultText());
             QCOMPARE(g.PlayerNames[p], f.game.PlayerNames[p]);
             // the figures stand as if the game had been played here
             QCOMPARE(percentLines(g, p), percentLines(f.game, p));
@@ -222,13 +220,13 @@ private Q_SLOTS:
         }
         SavedGame game;
         QVERIFY(!decodeSavedGame(onePlayerFile(cells, -1), game));
-        QCOMPARE(game.players[0].cells[Difference][0], QStringLiteral("-2"));
-        QCOMPARE(game.players[0].cells[ColumnTotal][0], QStringLiteral("-1"));
-        QCOMPARE(game.players[0].cells[Difference][1], QStringLiteral("-1"));
-        QCOMPARE(game.players[0].cells[ColumnTotal][1], QStringLiteral("0"));
-        QCOMPARE(game.players[0].cells[Straight][1], CrossedText);
-        QCOMPARE(game.players[0].cells[LowerSum][1], QStringLiteral("0"));
-        QCOMPARE(game.players[0].cells[Twos][1], QStringLiteral("0"));
+        QCOMPARE(cellText(game.players[0].cells[Difference][0]), QStringLiteral("-2"));
+        QCOMPARE(cellText(game.players[0].cells[ColumnTotal][0]), QStringLiteral("-1"));
+        QCOMPARE(cellText(game.players[0].cells[Difference][1]), QStringLiteral("-1"));
+        QCOMPARE(cellText(game.players[0].cells[ColumnTotal][1]), QStringLiteral("0"));
+        QCOMPARE(cellText(game.players[0].cells[Straight][1]), CrossedText);
+        QCOMPARE(cellText(game.players[0].cells[LowerSum][1]), QStringLiteral("0"));
+        QCOMPARE(cellText(game.players[0].cells[Twos][1]), QStringLiteral("0"));
     }
 
     void saveAndOpenCountUp()
@@ -307,10 +305,10 @@ private Q_SLOTS:
         Grid &grid = f.grid(1);
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < SheetRows; ++r)
-                grid.at(r, c) = isSumRow(r) ? QStringLiteral("1") : QStringLiteral("2");
-        grid.at(ZarnRow, 3).clear();
-        grid.at(LowerSum, 3).clear();
-        grid.at(ColumnTotal, 3).clear();
+                grid.at(r, c) = isSumRow(r) ? Cell::number(1) : Cell::number(2);
+        grid.at(ZarnRow, 3) = {};
+        grid.at(LowerSum, 3) = {};
+        grid.at(ColumnTotal, 3) = {};
         f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
         QVERIFY(f.game.state.GameOver);
 
@@ -353,8 +351,8 @@ private Q_SLOTS:
         f.game.turn.clickCell(1, Sixes, 1);
         QCOMPARE(f.cell(Sixes, 1), QStringLiteral("18"));
         const SavedGame saved = f.store.savedGames.snapshot();
-        QCOMPARE(saved.players[0].cells[Sixes][1], QString());
-        QCOMPARE(saved.players[0].cells[UpperSum][1], QString());
+        QVERIFY(saved.players[0].cells[Sixes][1].isEmpty());
+        QVERIFY(saved.players[0].cells[UpperSum][1].isEmpty());
     }
 
 };

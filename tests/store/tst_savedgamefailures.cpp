@@ -155,8 +155,8 @@ private Q_SLOTS:
         const QStringList names = {QStringLiteral("odd.zrn"), ScoreFileName(2), QStringLiteral("duel.sco")};
         for (const QString &name : names)
             QVERIFY2(makeEntry(Entry(entry), f.path(name)), qPrintable(name));
-        f.sheet(1).lblResult2 = QStringLiteral("20");
-        f.sheet(2).lblResult2 = QStringLiteral("10");
+        f.sheet(1).result = 20;
+        f.sheet(2).result = 10;
         const QStringList before = gameImage(f);
         QStringList kinds;
         for (const QString &name : names)
@@ -205,7 +205,7 @@ private Q_SLOTS:
                 QVERIFY2(refused == 0, "a longer name was saved after a shorter one was refused");
                 StoreFixture other(1, 0);
                 QVERIFY2(other.store.savedGames.openFile(f.path(name)), qPrintable(other.ui.messages.join(u'\n')));
-                QCOMPARE(other.cell(Threes, 1), QStringLiteral(" 6"));
+                QCOMPARE(other.cell(Threes, 1), QStringLiteral("6"));
             } else {
                 ++refused;
                 QCOMPARE(f.ui.messages.size(), 1);

@@ -3,6 +3,15 @@
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(Cell)
+
+namespace QTest {
+template <> inline char *toString(const Cell &cell)
+{
+    return qstrdup(qPrintable(QStringLiteral("%1 %2").arg(int(cell.kind())).arg(cell.value())));
+}
+} // namespace QTest
+
 // How cells and names are disguised in the files, and the single-byte names.
 class ScramblingTest : public QObject {
     Q_OBJECT
@@ -10,51 +19,54 @@ class ScramblingTest : public QObject {
 private Q_SLOTS:
     void encodeCell_data()
     {
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<Cell>("cell");
         QTest::addColumn<int>("stored");
         const int mask = CellMask;
-        QTest::newRow("empty") << "" << mask;
-        QTest::newRow("zero marker") << "0" << int(qint16(~mask));
-        QTest::newRow("crossed") << "///" << mask;
-        QTest::newRow("announced") << "A!" << mask;
-        QTest::newRow("number") << "25" << (25 ^ mask);
-        QTest::newRow("blank-led number") << " 25" << (25 ^ mask);
-        QTest::newRow("blank-led zero") << " 0" << mask;
-        QTest::newRow("negative") << "-3" << (-3 ^ mask);
-        QTest::newRow("largest total") << "3252" << (3252 ^ mask);
+        const int zeroMarker = int(qint16(~mask));
+        QTest::newRow("empty") << Cell() << mask;
+        QTest::newRow("written zero") << Cell::number(0) << zeroMarker;
+        QTest::newRow("crossed, a written zero") << Cell::crossed() << zeroMarker;
+        QTest::newRow("announced, like empty") << Cell::announced() << mask;
+        QTest::newRow("number") << Cell::number(25) << (25 ^ mask);
+        QTest::newRow("negative") << Cell::number(-3) << (-3 ^ mask);
+        QTest::newRow("minus one, like zero") << Cell::number(-1) << zeroMarker;
+        QTest::newRow("largest total") << Cell::number(3252) << (3252 ^ mask);
+        QTest::newRow("beyond 16 bits, held at the edge") << Cell::number(40000) << (32767 ^ mask);
     }
 
     void encodeCell()
     {
-        QFETCH(QString, text);
+        QFETCH(Cell, cell);
         QFETCH(int, stored);
-        QCOMPARE(int(EncodeCell(text)), stored);
+        QCOMPARE(int(EncodeCell(cell)), stored);
     }
 
     void decodeCell_data()
     {
         QTest::addColumn<int>("stored");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<Cell>("cell");
         const int mask = CellMask;
-        QTest::newRow("mask") << mask << "";
-        QTest::newRow("zero marker") << int(qint16(~mask)) << "0";
-        QTest::newRow("25") << (25 ^ mask) << " 25";
-        QTest::newRow("negative") << (-8 ^ mask) << "-8";
-        QTest::newRow("135") << (135 ^ mask) << " 135";
+        QTest::newRow("mask") << mask << Cell();
+        QTest::newRow("zero marker") << int(qint16(~mask)) << Cell::number(0);
+        QTest::newRow("25") << (25 ^ mask) << Cell::number(25);
+        QTest::newRow("negative") << (-8 ^ mask) << Cell::number(-8);
+        QTest::newRow("135") << (135 ^ mask) << Cell::number(135);
     }
 
     void decodeCell()
     {
         QFETCH(int, stored);
-        QFETCH(QString, text);
-        QCOMPARE(DecodeCell(qint16(stored)), text);
+        QFETCH(Cell, cell);
+        QCOMPARE(DecodeCell(qint16(stored)), cell);
     }
 
     void everyStoredValueDecodesAndEncodesBack()
     {
         // whatever a file holds, reading and writing it again keeps the stored value
-        for (int v = -32768; v <= 32767; ++v)
+        for (int v = -32768; v <= 32767; ++v) {
             QCOMPARE(int(EncodeCell(DecodeCell(qint16(v)))), v);
+            QCOMPARE(int(scrambleNumber(unscrambleNumber(qint16(v)))), v);
+        }
     }
 
     void flipName()

@@ -114,7 +114,10 @@ bool AutoPlayer::step()
 bool AutoPlayer::playToEnd(int maxSteps)
 {
     for (int i = 0; i < maxSteps && !g.state.GameOver; ++i) {
-        if (!step()) {
+        const bool stepped = step();
+        if (afterStep)
+            afterStep();
+        if (!stepped) {
             const DiceWindow &w = g.frmDices;
             qWarning("stuck: player %d throw %d announced %s, dice window %s%s, throw %d assign %d write %d, grid %d, \"%s\"",
                      g.state.CurrentPlayer, g.state.ThrowNumber, qPrintable(announcementText(g.state.announcement)), w.loaded ? "loaded" : "gone",

@@ -26,6 +26,8 @@ public:
     // Called after every undo with what the sheet looked like before the undone
     // decision and what it looks like now.
     std::function<void(const QStringList &before, const QStringList &after)> onUndo;
+    // Called after every step (a throw, a kept die, a write, an announcement, an undo).
+    std::function<void()> afterStep;
 
     int undos() const { return m_undos; }
     int announcements() const { return m_announcements; }

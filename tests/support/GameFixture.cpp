@@ -37,5 +37,5 @@ void GameFixture::writeTurn(int row, int col, const QList<int> &faces)
 
 void GameFixture::fill(int row, int col, const QString &value, int player)
 {
-    grid(player).at(row, col) = value;
+    grid(player).at(row, col) = cellFromText(value);
 }

@@ -17,7 +17,7 @@ struct GameFixture {
 
     SheetWindow &sheet(int player = 0) { return player ? game.sheet(player) : game.currentSheet(); }
     Grid &grid(int player = 0) { return sheet(player).griMain; }
-    QString cell(int row, int col, int player = 0) { return grid(player).at(row, col); }
+    QString cell(int row, int col, int player = 0) { return cellText(grid(player).at(row, col)); }
 
     // Throws, with the free dice showing `faces` in order.
     void throwDice(const QList<int> &faces);

@@ -123,7 +123,7 @@ struct HostileTable {
             if (!step(server.game.state.CurrentPlayer == 2, "the turn did not pass to the hostile peer"))
                 return false;
         }
-        playerOneCell = server.game.sheet(1).griMain.at(Twos, 1);
+        playerOneCell = cellText(server.game.sheet(1).griMain.at(Twos, 1));
         return step(waitUntil([&] { return fingerprint(server.game) == fingerprint(honest.game); }),
                     "the copies disagree before the flood");
     }

@@ -52,7 +52,7 @@ private:
     {
         QStringList t;
         for (int p = 1; p <= m_game.sheetCount(); ++p)
-            t << m_game.sheet(p).lblResult2;
+            t << m_game.sheet(p).resultText();
         return t.join(u',');
     }
     Game &m_game;
@@ -111,13 +111,10 @@ inline QString fingerprint(const Game &game)
     for (int p = 1; p <= MaxPlayers; ++p)
         f << game.PlayerNames[p];
     for (const auto &sheet : game.Sheets) {
-        f << sheet->caption << sheet->lblResult2;
+        f << sheet->caption << sheet->resultText();
         for (int r = 0; r < SheetRows; ++r)
             for (int c = 0; c < sheet->columns(); ++c)
-                f << sheet->griMain.at(r, c);
-        for (const auto &row : sheet->griSum)
-            for (const QString &cell : row)
-                f << cell;
+                f << cellText(sheet->griMain.at(r, c));
         for (int k = 0; k < 4; ++k)
             f << sheet->lblPercent[k] << sheet->lblPossPercent[k];
     }

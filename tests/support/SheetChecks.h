@@ -6,8 +6,14 @@
 
 // Whether a cell of row `row` holds something a sheet can show: nothing, the
 // announce mark, a cross in a combination row, or a number the row can reach.
-bool validCell(const QString &text, int row);
+bool validCell(const Cell &cell, int row);
 
 // The first cell of any sheet that no play could have written, as
 // "player P row R col C: text"; empty when every cell is sound.
 QString firstBadCell(const Game &g);
+
+// The first sum row of any sheet that does not agree with the cells it adds up:
+// a sum is there exactly when all its cells are, and then it is their sum (the
+// upper one with its bonus). A Check preview on screen is left out. Empty when
+// every sum agrees.
+QString firstBadSum(const Game &g);

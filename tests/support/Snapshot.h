@@ -15,14 +15,10 @@ inline QStringList sheetSnapshot(Game &game, int player)
     for (int r = 0; r < SheetRows; ++r) {
         QStringList row;
         for (int c = 0; c < sheet.columns(); ++c)
-            row << sheet.griMain.at(r, c);
+            row << cellText(sheet.griMain.at(r, c));
         lines << QStringLiteral("row %1: %2").arg(r).arg(row.join(u'|'));
     }
     for (int k = 0; k < 4; ++k) {
-        QStringList sums;
-        for (int c = 0; c < sheet.columns(); ++c)
-            sums << sheet.griSum[k][c];
-        lines << QStringLiteral("griSum%1: %2").arg(k + 1).arg(sums.join(u'|'));
         lines << QStringLiteral("section %1: %2 / %3 | achieved %4 of %5, possible %6")
                      .arg(k)
                      .arg(sheet.lblPercent[k], sheet.lblPossPercent[k])
@@ -30,7 +26,7 @@ inline QStringList sheetSnapshot(Game &game, int player)
                      .arg(game.percent.AchievedMax[player][k])
                      .arg(game.percent.PossibleSum[player][k]);
     }
-    lines << QStringLiteral("lblResult2: ") + sheet.lblResult2;
+    lines << QStringLiteral("total: ") + sheet.resultText();
     return lines;
 }
 

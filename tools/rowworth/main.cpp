@@ -44,13 +44,13 @@ engine::WorthTable playRound(const engine::WorthTable &table, int games, quint32
                 for (int row = 0; row <= ZarnRow; ++row) {
                     if (isSumRow(row))
                         continue;
-                    const double v = cellValue(grid.at(row, col));
+                    const double v = grid.value(row, col);
                     Tally &t = tally[kind][row];
                     t.sum += v;
                     t.squares += v * v;
                     ++t.count;
                 }
-                total += cellValue(grid.at(ColumnTotal, col));
+                total += grid.value(ColumnTotal, col);
             }
         }
         for (int kind = 0; kind < 6; ++kind)
