@@ -126,7 +126,6 @@ void DiceFlow::cmdThrow_Click()
         w.cmdAssign.enabled = true;
         for (int i = 0; i < s.NoD; ++i)
             w.User_Dice[i].enabled = true;
-        s.AddedValue = 0;
         g.decisions.CheckForcedDecision();
         if (!s.CheckMode)
             g.currentSheet().cmdCheck.visible = true;

@@ -6,7 +6,7 @@ GamePosition::GamePosition(const Game &game)
     : m_state(game.state)
     , m_dice(game.frmDices)
     , m_figures(game.percent.figures())
-    , m_resultBefore(game.undo.resultBefore())
+    , m_beforeWrite(game.undo.beforeWrite())
 {
     m_sheets.reserve(game.Sheets.size());
     for (const auto &sheet : game.Sheets)
@@ -27,6 +27,6 @@ bool GamePosition::restoreTo(Game &game) const
     for (size_t i = 0; i < m_sheets.size(); ++i)
         *game.Sheets[i] = m_sheets[i];
     game.percent.setFigures(m_figures);
-    game.undo.rememberBeforeWrite(m_resultBefore);
+    game.undo.setBeforeWrite(m_beforeWrite);
     return true;
 }

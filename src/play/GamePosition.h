@@ -4,6 +4,7 @@
 #include "play/GameState.h"
 #include "play/Percentages.h"
 #include "play/SheetWindow.h"
+#include "play/UndoFlow.h"
 
 #include <vector>
 
@@ -25,5 +26,5 @@ private:
     DiceWindow m_dice;
     std::vector<SheetWindow> m_sheets;
     Percentages::Figures m_figures;
-    std::optional<int> m_resultBefore;
+    UndoFlow::BeforeWrite m_beforeWrite;
 };

@@ -25,7 +25,6 @@ struct GameState {
     int WriteCol = 0;
     int LastWriteRow = 0;
     int LastWriteCol = 0;
-    int AddedValue = 0;
     bool GameOver = false;
     int SaveLoadCount = 0;
     bool CheckMode = false;

@@ -103,7 +103,6 @@ void Percentages::reset(int player)
         AchievedMax[player][k] = 0;
         PossibleSum[player][k] = noc * ColumnSectionMaxima[k];
     }
-    m_backup.kept.reset(); // nothing of this game can be undone yet
 }
 
 void Percentages::AddAchieved(int section, int value, int maximum)
@@ -112,7 +111,6 @@ void Percentages::AddAchieved(int section, int value, int maximum)
     AchievedMax[p][section] += maximum;
     AchievedSum[p][section] += value;
     QString &text = g.currentSheet().lblPercent[section];
-    keepForUndo(text, m_backup.percentText[section], section);
     setLabel(text, AchievedSum[p][section], float(AchievedSum[p][section]) / float(AchievedMax[p][section]));
 }
 
@@ -121,7 +119,6 @@ void Percentages::LowerPossible(int section, int shortfall)
     const int p = g.state.CurrentPlayer;
     PossibleSum[p][section] -= shortfall;
     QString &text = g.currentSheet().lblPossPercent[section];
-    keepForUndo(text, m_backup.possPercentText[section], Sections + section);
     setLabel(text, PossibleSum[p][section], float(PossibleSum[p][section]) / float(g.state.SectionMaxima[section]));
 }
 
@@ -138,77 +135,32 @@ void Percentages::SetPossible(int player, int section, int figure, int maximum)
     setLabel(g.sheet(player).lblPossPercent[section], figure, maximum ? float(figure) / float(maximum) : 0.0f);
 }
 
-void Percentages::beginDecision()
+Percentages::PlayerFigures Percentages::playerFigures(int player) const
 {
-    const int p = g.state.CurrentPlayer;
-    for (int k = 0; k < Sections; ++k) {
-        m_backup.achievedSum[k] = AchievedSum[p][k];
-        m_backup.achievedMax[k] = AchievedMax[p][k];
-        m_backup.possibleSum[k] = PossibleSum[p][k];
-    }
-    m_backup.kept.reset();
+    PlayerFigures f;
+    std::copy_n(AchievedSum[player], Sections, f.achievedSum);
+    std::copy_n(AchievedMax[player], Sections, f.achievedMax);
+    std::copy_n(PossibleSum[player], Sections, f.possibleSum);
+    return f;
 }
 
-void Percentages::keepForUndo(QString &text, QString &copy, int slot)
+void Percentages::setPlayerFigures(int player, const PlayerFigures &f)
 {
-    // The first change of a label in a decision keeps its text by swapping
-    // buffers with the copy; the label then takes its new text in the copy's
-    // old buffer.
-    if (!m_backup.kept.test(slot)) {
-        text.swap(copy);
-        m_backup.kept.set(slot);
-    }
+    std::copy_n(f.achievedSum, Sections, AchievedSum[player]);
+    std::copy_n(f.achievedMax, Sections, AchievedMax[player]);
+    std::copy_n(f.possibleSum, Sections, PossibleSum[player]);
 }
-
-void Percentages::giveBack(QString &text, QString &copy, int slot)
-{
-    // A label this decision never changed still shows its text.
-    if (m_backup.kept.test(slot)) {
-        text.swap(copy);
-        m_backup.kept.reset(slot);
-    }
-}
-
-void Percentages::RestoreAchieved(int section)
-{
-    const int p = g.state.CurrentPlayer;
-    AchievedSum[p][section] = m_backup.achievedSum[section];
-    AchievedMax[p][section] = m_backup.achievedMax[section];
-    giveBack(g.currentSheet().lblPercent[section], m_backup.percentText[section], section);
-}
-
-void Percentages::RestorePossible(int section)
-{
-    const int p = g.state.CurrentPlayer;
-    PossibleSum[p][section] = m_backup.possibleSum[section];
-    giveBack(g.currentSheet().lblPossPercent[section], m_backup.possPercentText[section], Sections + section);
-}
-
-namespace {
-
-using PlayerFigures = int[MaxPlayers + 1][Percentages::Sections];
-
-void copyFigures(const PlayerFigures &from, PlayerFigures &to)
-{
-    std::copy_n(&from[0][0], std::size(from) * std::size(from[0]), &to[0][0]);
-}
-
-} // namespace
 
 Percentages::Figures Percentages::figures() const
 {
     Figures f;
-    copyFigures(AchievedSum, f.achievedSum);
-    copyFigures(AchievedMax, f.achievedMax);
-    copyFigures(PossibleSum, f.possibleSum);
-    f.backup = m_backup;
+    for (int p = 0; p <= MaxPlayers; ++p)
+        f.players[p] = playerFigures(p);
     return f;
 }
 
 void Percentages::setFigures(const Figures &f)
 {
-    copyFigures(f.achievedSum, AchievedSum);
-    copyFigures(f.achievedMax, AchievedMax);
-    copyFigures(f.possibleSum, PossibleSum);
-    m_backup = f.backup;
+    for (int p = 0; p <= MaxPlayers; ++p)
+        setPlayerFigures(p, f.players[p]);
 }

@@ -30,7 +30,6 @@ void Sums::UpdateUpperSum()
     const int row = s.WriteRow;
     const int value = grid.value(row, col);
 
-    s.AddedValue = value;
     addToResult(value);
 
     // The shortfall of this write, plus the bonus when this write puts it out of reach.
@@ -50,7 +49,6 @@ void Sums::UpdateUpperSum()
         sum += grid.value(r, col);
     if (sum >= UpperBonusThreshold) { // the upper section completes with the bonus due
         sum += UpperBonus;
-        s.AddedValue += UpperBonus;
         addToResult(UpperBonus);
     }
     grid.at(UpperSum, col) = Cell::number(sum);
@@ -89,10 +87,6 @@ void Sums::UpdateDifference(int writtenRow)
     const int difference = (maxValue - minValue) * onesValue;
     grid.at(Difference, col) = Cell::number(difference);
     addToResult(difference);
-    if (writtenRow == Ones)
-        s.AddedValue += difference; // it already holds what the upper sum added
-    else
-        s.AddedValue = difference;
     g.percent.AddAchieved(1, difference, ColumnSectionMaxima[1]);
     g.percent.AddAchieved(3, difference, ColumnSectionMaxima[1]);
     grid.Col = col;
@@ -105,8 +99,7 @@ void Sums::UpdateLowerSum()
     GameState &s = g.state;
     const int col = s.WriteCol;
 
-    s.AddedValue = grid.value(s.WriteRow, col);
-    addToResult(s.AddedValue);
+    addToResult(grid.value(s.WriteRow, col));
 
     int sum = 0;
     for (int r = Straight; r <= ZarnRow; ++r) {

@@ -75,10 +75,7 @@ void TurnFlow::WriteResult()
     if (!s.CheckMode) {
         if (g.isNetworkGame() && g.isLocalPlayer(s.CurrentPlayer))
             g.send(QStringLiteral("wri%1c%2").arg(s.WriteRow).arg(s.WriteCol));
-        // Nothing of this write is added yet; undo takes off exactly what it adds.
-        s.AddedValue = 0;
-        g.percent.beginDecision();
-        g.undo.rememberBeforeWrite(sheet.result);
+        g.undo.rememberBeforeWrite();
     }
     s.faceCounts = countFaces(s.DiceValues, s.NoD);
 

@@ -1,7 +1,8 @@
 #include "play/UndoFlow.h"
 
 #include "play/Game.h"
-#include "rules/CellText.h"
+
+#include <algorithm>
 
 void UndoFlow::cmdUndo_Click(int sheetPlayer)
 {
@@ -86,10 +87,10 @@ void UndoFlow::UndoDecision(int player)
     }
     w.caption = g.paddedName(s.CurrentPlayer);
     s.ThrowNumber = s.LastThrowNumber;
-    writer.griMain.at(s.LastWriteRow, s.LastWriteCol) = {};
-    // The sums go first: a write that completed the last ordinary column must
-    // not leave its total behind for the forced-decision test to see.
-    UndoSums(s.LastWriteRow, s.LastWriteCol);
+    // The whole sheet goes back before the forced-decision test: a write that
+    // completed the last ordinary column must not leave its total behind.
+    restoreBeforeWrite();
+    writer.griMain.Col = s.LastWriteCol; // the cursor stays in the column taken back
     if (s.ThrowNumber == 4) {
         w.enabled = false;
         writer.griMain.Enabled = true;
@@ -100,54 +101,29 @@ void UndoFlow::UndoDecision(int player)
         for (int i = 0; i < s.NoD; ++i)
             w.User_Dice[i].enabled = true;
         g.decisions.CheckForcedDecision();
-        writer.griMain.Col = s.LastWriteCol; // the cursor stays in the column taken back
+        writer.griMain.Col = s.LastWriteCol; // the forced-decision test moved it
     }
     lockForOtherCopies();
 }
 
-void UndoFlow::UndoSums(int row, int col)
+void UndoFlow::rememberBeforeWrite()
 {
-    GameState &s = g.state;
+    const int player = g.state.CurrentPlayer;
+    const SheetWindow &sheet = g.currentSheet();
+    m_beforeWrite.cells = sheet.griMain.cells;
+    m_beforeWrite.result = sheet.result;
+    m_beforeWrite.figures = g.percent.playerFigures(player);
+    std::copy_n(sheet.lblPercent, Percentages::Sections, m_beforeWrite.percentLabels);
+    std::copy_n(sheet.lblPossPercent, Percentages::Sections, m_beforeWrite.possibleLabels);
+}
+
+void UndoFlow::restoreBeforeWrite()
+{
+    const int player = g.state.CurrentPlayer;
     SheetWindow &sheet = g.currentSheet();
-    Grid &grid = sheet.griMain;
-    Percentages &percent = g.percent;
-
-    // Back by what the write added; an empty total (nothing scored yet) stays empty.
-    const int restored = sheet.result.value_or(0) - s.AddedValue;
-    if (m_resultBefore.value_or(0) == restored)
-        sheet.result = m_resultBefore;
-    else
-        sheet.result = restored;
-    grid.Col = col;
-
-    auto undoMiddle = [&] {
-        if (grid.filled(Difference, col)) {
-            percent.RestoreAchieved(1);
-            grid.at(Difference, col) = {};
-            percent.RestoreAchieved(3);
-        }
-        percent.RestorePossible(1);
-        percent.RestorePossible(3);
-    };
-
-    if (row >= Difference) {
-        percent.RestoreAchieved(2);
-        grid.at(LowerSum, col) = {};
-        percent.RestoreAchieved(3);
-        percent.RestorePossible(2);
-        percent.RestorePossible(3);
-    } else if (row >= UpperSum) {
-        undoMiddle();
-    } else {
-        if (grid.filled(UpperSum, col)) {
-            percent.RestoreAchieved(0);
-            grid.at(UpperSum, col) = {};
-            percent.RestoreAchieved(3);
-        }
-        percent.RestorePossible(0);
-        percent.RestorePossible(3);
-        if (row == Ones)
-            undoMiddle();
-    }
-    grid.at(ColumnTotal, col) = {};
+    sheet.griMain.cells = m_beforeWrite.cells;
+    sheet.result = m_beforeWrite.result;
+    g.percent.setPlayerFigures(player, m_beforeWrite.figures);
+    std::copy_n(m_beforeWrite.percentLabels, Percentages::Sections, sheet.lblPercent);
+    std::copy_n(m_beforeWrite.possibleLabels, Percentages::Sections, sheet.lblPossPercent);
 }

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "play/Percentages.h"
+#include "rules/Grid.h"
+
+#include <QString>
+
 #include <optional>
 
 class Game;
@@ -14,16 +19,28 @@ public:
     void cmdUndo_Click(int sheetPlayer);
     // p is the player whose copy undoes; 0 when replaying another copy's undo.
     void UndoDecision(int player);
-    void UndoSums(int row, int col);
 
-    // The running total as it read before the write that undo may take back.
-    void rememberBeforeWrite(std::optional<int> result) { m_resultBefore = result; }
-    std::optional<int> resultBefore() const { return m_resultBefore; }
+    // Everything a write may change on its writer's sheet, as it was just
+    // before the write: the cells (sums included), the total, and the
+    // percentage figures with their labels. Taking a write back puts it back
+    // whole, however many sums and sections the write touched.
+    struct BeforeWrite {
+        Grid::Cells cells;
+        std::optional<int> result;
+        Percentages::PlayerFigures figures;
+        QString percentLabels[Percentages::Sections];
+        QString possibleLabels[Percentages::Sections];
+    };
+    // Taken of the current player at the start of every real write.
+    void rememberBeforeWrite();
+    const BeforeWrite &beforeWrite() const { return m_beforeWrite; }
+    void setBeforeWrite(const BeforeWrite &before) { m_beforeWrite = before; }
 
 private:
     void backToThrowing(); // dice window on, grid off, Write and Throw usable
     void lockForOtherCopies();
+    void restoreBeforeWrite(); // onto the current player, the writer again
 
     Game &g;
-    std::optional<int> m_resultBefore;
+    BeforeWrite m_beforeWrite;
 };

@@ -3,6 +3,8 @@
 #include "rules/Cell.h"
 #include "rules/SheetLayout.h"
 
+#include <array>
+
 // The sheet's main grid: 16 rows of cells in 4 or 6 columns, with the current
 // cell at Row and Col.
 struct Grid {
@@ -10,7 +12,8 @@ struct Grid {
     int Row = 0;
     int Col = 0;
     bool Enabled = false;
-    Cell cells[SheetRows][MaxColumns];
+    using Cells = std::array<std::array<Cell, MaxColumns>, SheetRows>;
+    Cells cells;
 
     const Cell &at(int row, int col) const { return cells[row][col]; }
     Cell &at(int row, int col) { return cells[row][col]; }

@@ -193,7 +193,6 @@ void SavedGameFlow::setStartOfTurn()
     s.announcement = {};
     s.WriteRow = s.WriteCol = 0;
     s.LastWriteRow = s.LastWriteCol = 0;
-    s.AddedValue = 0;
     s.CheckMode = false;
     s.CheckGridWasEnabled = false;
 

@@ -19,9 +19,7 @@ private Q_SLOTS:
             f.writeTurn(row, 1, throws[row]);
         }
         QCOMPARE(f.cell(UpperSum, 1), QStringLiteral("93"));
-        QCOMPARE(cellText(f.sheet().griMain.at(SectionSumRow[0], 1)), QStringLiteral("93"));
         QCOMPARE(f.sheet().resultText(), QStringLiteral("93")); // 63 written + 30 bonus
-        QCOMPARE(f.game.state.AddedValue, 18 + 30);
     }
 
     void upperSectionJustBelowTheBonus()
@@ -46,9 +44,7 @@ private Q_SLOTS:
         QCOMPARE(f.sheet().resultText(), QString()); // Max and Min are never added themselves
         f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5}); // 2
         QCOMPARE(f.cell(Difference, 1), QStringLiteral("-30"));
-        QCOMPARE(cellText(f.sheet().griMain.at(SectionSumRow[1], 1)), QStringLiteral("-30"));
         QCOMPARE(f.sheet().resultText(), QStringLiteral("-28")); // 2 for Ones, -30 for the difference
-        QCOMPARE(f.game.state.AddedValue, -28);
     }
 
     void onesOfZeroZeroesTheDifference()
@@ -69,7 +65,6 @@ private Q_SLOTS:
         for (int row : {Straight, Full, Poker, ZarnRow})
             QCOMPARE(f.cell(row, 1), QStringLiteral("///"));
         QCOMPARE(f.cell(LowerSum, 1), QStringLiteral("0"));
-        QCOMPARE(cellText(f.sheet().griMain.at(SectionSumRow[2], 1)), QStringLiteral("0"));
     }
 
     // In an Up column Ones comes last: one write completes the upper section with
@@ -95,8 +90,6 @@ private Q_SLOTS:
         QCOMPARE(f.cell(UpperSum, up), QStringLiteral("104"));
         QCOMPARE(f.cell(Difference, up), QStringLiteral("66"));
         QCOMPARE(f.cell(ColumnTotal, up), QStringLiteral("436"));
-        QCOMPARE(cellText(f.sheet().griMain.at(SectionSumRow[3], up)), QStringLiteral("436"));
-        QCOMPARE(f.game.state.AddedValue, 3 + 30 + 66);
         QCOMPARE(f.sheet().result.value_or(0), before + 3 + 30 + 66);
     }
 };
