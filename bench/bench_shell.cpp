@@ -248,7 +248,7 @@ int main(int argc, char **argv)
     WidgetPlayer player(game, window, counter, 7);
     QList<long> peakAfter, residentAfter;
     for (int i = 1; i <= games; ++i) {
-        game.state.ColumnsOption = 2;
+        game.state.ColumnsOption = Variant::SixSix;
         game.state.PendingPlayerCount = 4;
         window.mainMenu().mnuGameNew_Click();
         enterNames(window, 4);

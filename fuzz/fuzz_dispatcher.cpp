@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     link.dispatcher = &dispatcher;
     GameState &s = game.state;
     s.PlayerCount = players;
-    s.ColumnsOption = option;
+    s.ColumnsOption = variantAt(option);
     s.NetworkGame = true;
     game.Network = &link;
     if (awaitVariant) {

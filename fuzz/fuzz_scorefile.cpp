@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Fuzz::setUp();
     Fuzz::clearScratch();
     const QByteArray bytes = Fuzz::bytesOf(data, size);
-    const int kind = bytes.size() == scoreFileSize(6) ? 3 : (!bytes.isEmpty() && (bytes[0] & 1) ? 2 : 1);
+    const Variant kind = bytes.size() == scoreFileSize(6) ? Variant::SixSix
+                         : (!bytes.isEmpty() && (bytes[0] & 1) ? Variant::FourSix : Variant::FourFive);
 
     ScoreList list;
     const bool sound = !decodeScoreList(bytes, scoreColumns(kind), list);
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
 
     // The best-scores window shows the list and every entry as a sheet.
-    GameFixture f(kind == 1 ? 2 : 3, kind - 1);
+    GameFixture f(kind == Variant::FourFive ? 2 : 3, variantIndex(kind));
     Game &g = f.game;
     Store store(g);
     store.attach(Fuzz::scratchDir());

@@ -5,8 +5,6 @@
 namespace {
 
 // The variant of the options: 4 columns unless option 2, 5 dice only with option 0.
-int columnsOf(int columnsOption) { return columnsOption == 2 ? 6 : 4; }
-int diceOf(int columnsOption) { return columnsOption == 0 ? 5 : 6; }
 
 } // namespace
 

@@ -3,16 +3,17 @@
 #include "rules/ColumnRules.h"
 #include "rules/RowScoring.h"
 #include "rules/SheetLayout.h"
+#include "rules/Variant.h"
 
 // The state shared by every part of one game (players are numbered from 1,
 // dice from 0). A Game owns one; several games may live side by side.
 struct GameState {
     int PlayerCount = 1;
     int PendingPlayerCount = 0;
-    int ColumnsOption = 1;
+    Variant ColumnsOption = Variant::FourSix; // chosen for the next game
     int NoC = 4;
     int NoD = 6;
-    int GameKind = 2;
+    Variant GameKind = Variant::FourSix; // of the running game, or of the best-score list on view
     int CurrentPlayer = 1;
     int RoundNumber = 0;
     int DiceValues[7] = {};

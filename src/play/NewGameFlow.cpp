@@ -7,7 +7,7 @@
 void NewGameFlow::startProgram()
 {
     ChangeGuard guard(g);
-    g.state.ColumnsOption = 1;
+    g.state.ColumnsOption = Variant::FourSix;
     g.state.PlayerCount = 1;
     g.state.NetworkGame = false;
     NewGame();
@@ -24,7 +24,7 @@ void NewGameFlow::UnloadSheets()
 void NewGameFlow::SetGameKind()
 {
     GameState &s = g.state;
-    s.GameKind = s.NoC == 6 ? 3 : (s.NoD == 6 ? 2 : 1);
+    s.GameKind = variantOf(s.NoC, s.NoD);
 }
 
 void NewGameFlow::ArrangeMainWindow()
@@ -77,8 +77,8 @@ void NewGameFlow::NewGame()
         return;
     }
     s.NetworkGame = false; // no way to connect: the game is played here
-    s.NoC = s.ColumnsOption == 2 ? 6 : 4;
-    s.NoD = s.ColumnsOption == 0 ? 5 : 6;
+    s.NoC = columnsOf(s.ColumnsOption);
+    s.NoD = diceOf(s.ColumnsOption);
     continueNewGame();
 }
 

@@ -14,7 +14,7 @@ void OptionsDialog::show()
     optColsCaption[1] = text(Text::Variant2, lang);
     optColsCaption[2] = text(Text::Variant3, lang);
     ChosenPlayers = g.state.PlayerCount;
-    ChosenColumns = g.state.ColumnsOption;
+    ChosenColumns = variantIndex(g.state.ColumnsOption);
     lblPlayerNumber = QStringLiteral(" ") + QString::number(ChosenPlayers);
     playersScroll = ChosenPlayers;
     chkNetwork = g.state.NetworkGame;
@@ -55,7 +55,7 @@ void OptionsDialog::cmdOk_Click()
         return;
     GameState &s = g.state;
     s.PendingPlayerCount = ChosenPlayers;
-    s.ColumnsOption = ChosenColumns;
+    s.ColumnsOption = variantAt(ChosenColumns);
     if (chkNetwork && ChosenPlayers == 1) {
         // The warning belongs to this OK: the dialog stays until it is read,
         // and only then closes and lets the new game start.

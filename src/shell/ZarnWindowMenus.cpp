@@ -100,9 +100,9 @@ void ZarnWindow::onMenu(MainMenu::Entry entry)
     case MainMenu::mnuEnglish: m_menu.mnuEnglish_Click(); break;
     case MainMenu::mnuSerbian: m_menu.mnuSerbian_Click(); break;
     case MainMenu::mnuGameExit: close(); break;
-    case MainMenu::mnuBestScores1: m_store.showBestScores(1); break;
-    case MainMenu::mnuBestScores2: m_store.showBestScores(2); break;
-    case MainMenu::mnuBestScores3: m_store.showBestScores(3); break;
+    case MainMenu::mnuBestScores1: m_store.showBestScores(Variant::FourFive); break;
+    case MainMenu::mnuBestScores2: m_store.showBestScores(Variant::FourSix); break;
+    case MainMenu::mnuBestScores3: m_store.showBestScores(Variant::SixSix); break;
     case MainMenu::mnuPercentage: m_menu.mnuPercentage_Click(); break;
     case MainMenu::mnuOptionsDuel: m_menu.mnuOptionsDuel_Click(); break;
     case MainMenu::mnuOptionsStatistics: m_menu.mnuOptionsStatistics_Click(); break;

@@ -7,15 +7,15 @@
 
 #include <QFileInfo>
 
-QString BestScores::listPath(int gameKind) const
+QString BestScores::listPath(Variant variant) const
 {
-    return store.path(ScoreFileName(gameKind));
+    return store.path(ScoreFileName(variant));
 }
 
-MaybeProblem BestScores::readList(int gameKind, ScoreList &list) const
+MaybeProblem BestScores::readList(Variant variant, ScoreList &list) const
 {
-    const QString path = listPath(gameKind);
-    const int columns = scoreColumns(gameKind);
+    const QString path = listPath(variant);
+    const int columns = scoreColumns(variant);
     if (!QFileInfo::exists(path)) {
         list = resetScoreList(columns, resetDateText(store.clock()));
         return std::nullopt;
@@ -34,7 +34,7 @@ void BestScores::UpdateBestScores()
 {
     GameState &s = g.state;
     g.newGame.SetGameKind();
-    const int kind = s.GameKind;
+    const Variant kind = s.GameKind;
     const QString path = listPath(kind);
 
     ScoreList list;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/Variant.h"
 #include "store/FileAccess.h"
 
 class Game;
@@ -18,12 +19,12 @@ public:
     // A damaged list file is reported and left as it is.
     void UpdateBestScores();
 
-    // Reads the list of `gameKind` from its file in StartupDir. A missing file
+    // Reads the list of `variant` from its file in StartupDir. A missing file
     // reads as a freshly reset list; the first update creates it.
-    MaybeProblem readList(int gameKind, ScoreList &list) const;
+    MaybeProblem readList(Variant variant, ScoreList &list) const;
 
     // The full path of a list file, for messages and for writing.
-    QString listPath(int gameKind) const;
+    QString listPath(Variant variant) const;
 
 private:
     Game &g;

@@ -20,12 +20,10 @@ QString BestScoresWindow::listLine(int rank, const QString &name, int total)
         + QString::number(total);
 }
 
-void BestScoresWindow::showList(int gameKind)
+void BestScoresWindow::showList(Variant variant)
 {
     ChangeGuard guard(g);
-    if (gameKind < 1 || gameKind > 3)
-        return;
-    g.state.GameKind = gameKind;
+    g.state.GameKind = variant;
     if (loaded)
         Form_Unload();
     Form_Load();
@@ -63,7 +61,9 @@ void BestScoresWindow::closeScoreSheet()
 
 void BestScoresWindow::LoadScoreList()
 {
-    const int kind = ShownKind;
+    if (!ShownKind)
+        return;
+    const Variant kind = *ShownKind;
     ScoreList list;
     if (MaybeProblem problem = store.bestScores.readList(kind, list)) {
         store.report(store.bestScores.listPath(kind), *problem);
@@ -78,9 +78,8 @@ void BestScoresWindow::LoadScoreList()
 void BestScoresWindow::SetScoreHeader()
 {
     static constexpr Text headers[3] = {Text::BestScoresHeader1, Text::BestScoresHeader2, Text::BestScoresHeader3};
-    const int kind = ShownKind;
-    if (kind >= 1 && kind <= 3)
-        lblHeader = g.tr(headers[kind - 1]);
+    if (ShownKind)
+        lblHeader = g.tr(headers[variantIndex(*ShownKind)]);
 }
 
 void BestScoresWindow::lstScores_Click(int index)
@@ -158,9 +157,9 @@ void BestScoresWindow::cmdReset_Click()
         g.ui.message(g.tr(Text::DontBeSilly), QStringLiteral("Zarn"));
         return;
     }
-    const int kind = ShownKind;
-    if (kind < 1 || kind > 3)
+    if (!ShownKind)
         return;
+    const Variant kind = *ShownKind;
     const QString path = store.bestScores.listPath(kind);
     if (MaybeProblem problem = writeWholeFile(path, encodeScoreList(resetScoreList(scoreColumns(kind), date)))) {
         store.report(path, *problem);

@@ -2,11 +2,13 @@
 
 #include "play/SheetWindow.h"
 #include "play/WindowParts.h"
+#include "rules/Variant.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class Game;
 class Store;
@@ -35,7 +37,7 @@ public:
     Button cmdShow;
     Button cmdReset;
     Geometry geometry;
-    int ShownKind = 0; // the variant of the list on view, 1..3
+    std::optional<Variant> ShownKind; // the variant of the list on view
     std::unique_ptr<SheetWindow> ScoreSheet; // the entry on view; never written into
 
     // Raised each time the window asks to be brought forward with the focus.
@@ -44,7 +46,7 @@ public:
 
     // Results > Best Scores > one of the variants: GameKind := that variant,
     // and the window shows its list (reloaded when it is open already).
-    void showList(int gameKind);
+    void showList(Variant variant);
 
     void Form_Load();
     void Form_Unload();

@@ -27,9 +27,9 @@ QString dateField(QString text)
 
 } // namespace
 
-QString ScoreFileName(int gameKind)
+QString ScoreFileName(Variant variant)
 {
-    return QStringLiteral("zscore%1.sco").arg(gameKind);
+    return QStringLiteral("zscore%1.sco").arg(variantNumber(variant));
 }
 
 ScoreList resetScoreList(int columns, const QString &date)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/SheetLayout.h"
+#include "rules/Variant.h"
 #include "store/FileAccess.h"
 
 #include <QByteArray>
@@ -23,12 +24,12 @@ struct ScoreList {
     QString ScoreDates[Entries]; // 20 characters with their padding
 };
 
-constexpr int scoreColumns(int gameKind) { return gameKind == 3 ? 6 : 4; }
+constexpr int scoreColumns(Variant variant) { return columnsOf(variant); }
 constexpr int scoreRecordSize(int columns) { return 32 * columns + 42; }
 constexpr int scoreFileSize(int columns) { return ScoreList::Entries * scoreRecordSize(columns); }
 
 // "zscore", the digit of the variant, ".sco".
-QString ScoreFileName(int gameKind);
+QString ScoreFileName(Variant variant);
 
 // The ten "Nobody" entries of a reset, with total 0, every cell empty and
 // `date` as their date.

@@ -47,8 +47,8 @@ QString Store::chooseFolder(const QString &startupDir, const QString &fallbackDi
     if (!QDir().mkpath(fallback) || !folderWritable(fallback))
         return startupDir; // nowhere better: a failed write is reported as it happens
     QStringList names{DuelScores::FileName};
-    for (int kind = 1; kind <= 3; ++kind)
-        names << ScoreFileName(kind);
+    for (Variant variant : AllVariants)
+        names << ScoreFileName(variant);
     const QDir from(startupDir);
     const QDir to(fallback);
     for (const QString &name : names) {
@@ -74,9 +74,9 @@ void Store::report(const QString &path, const FileProblem &problem)
     g.ui.message(problem.message(path, g.language()), QStringLiteral("Zarn"));
 }
 
-void Store::showBestScores(int gameKind)
+void Store::showBestScores(Variant variant)
 {
-    frmSco.showList(gameKind);
+    frmSco.showList(variant);
 }
 
 void Store::showDuel()

@@ -42,9 +42,9 @@ public:
     // Tells the player what is wrong with the file at `path`.
     void report(const QString &path, const FileProblem &problem);
 
-    // Results > Best Scores and Duel Scores: the list of variant `gameKind`
+    // Results > Best Scores and Duel Scores: the list of `variant`
     // (GameKind follows the list shown), the duel tally.
-    void showBestScores(int gameKind);
+    void showBestScores(Variant variant);
     void showDuel();
 
     void UpdateBestScores() override;

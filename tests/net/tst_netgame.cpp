@@ -102,7 +102,7 @@ void TestNetGame::connectsAndNumbersInOrder()
     NetTable t(players, columnsOption);
     // the clients chose another variant; the server's counts
     for (int p = 2; p <= players; ++p)
-        t.copy(p).game.state.ColumnsOption = columnsOption == 2 ? 0 : 2;
+        t.copy(p).game.state.ColumnsOption = variantAt(columnsOption == 2 ? 0 : 2);
 
     t.copy(1).startServer();
     QVERIFY(t.copy(1).net.frmWait.visible);

@@ -82,7 +82,7 @@ private Q_SLOTS:
             TurnCounter recorder;
             game.results = &recorder;
             game.state.PendingPlayerCount = players;
-            game.state.ColumnsOption = columnsOption;
+            game.state.ColumnsOption = variantAt(columnsOption);
             game.newGame.NewGame();
             for (int p = 1; p <= players; ++p)
                 game.frmNames.cmdOK_Click();

@@ -98,8 +98,8 @@ void TestMainMenu::bestScoresSetTheVariant()
     GameFixture f(1, 1);
     Store store(f.game);
     store.attach(dir.path());
-    store.showBestScores(1);
-    QCOMPARE(f.game.state.GameKind, 1);
+    store.showBestScores(variantAt(1 - 1));
+    QCOMPARE(f.game.state.GameKind, Variant::FourFive);
     QVERIFY(store.frmSco.visible);
     QCOMPARE(store.frmSco.lblHeader, QStringLiteral("Best Scores (4 Columns, 5 Dices)"));
 }

@@ -34,7 +34,7 @@ private Q_SLOTS:
         QCOMPARE(game.sheet(1).kind(), SheetWindow::Kind::FourColumns);
         QCOMPARE(game.state.NoC, 4);
         QCOMPARE(game.state.NoD, 6);
-        QCOMPARE(game.state.GameKind, 2);
+        QCOMPARE(game.state.GameKind, Variant::FourSix);
         QCOMPARE(game.sheet(1).geometry.left, 0);
         QCOMPARE(game.sheet(1).caption, QStringLiteral("1 : ") + QString(20, u' '));
         QVERIFY(!game.mainWindow.maximized);
@@ -76,7 +76,7 @@ private Q_SLOTS:
         Game game(ui, dice);
         game.menu.percentage = percentages;
         game.state.PendingPlayerCount = 4;
-        game.state.ColumnsOption = columnsOption;
+        game.state.ColumnsOption = variantAt(columnsOption);
         game.newGame.NewGame();
         QCOMPARE(sheetLefts(game), lefts);
         QCOMPARE(game.state.PercentShown, percentages);
@@ -128,7 +128,7 @@ private Q_SLOTS:
         ScriptedDiceSource dice;
         Game game(ui, dice);
         game.menu.english = false;
-        game.state.ColumnsOption = 2;
+        game.state.ColumnsOption = Variant::SixSix;
         game.newGame.NewGame();
         QCOMPARE(game.frmNames.caption, QStringLiteral("Imena"));
         QCOMPARE(game.frmNames.lblName, QStringLiteral("Unesite ime  1. igraca"));

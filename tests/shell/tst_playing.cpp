@@ -181,8 +181,8 @@ void TestPlaying::digitKeysKeepDice()
     QFETCH(char, key);
     QFETCH(int, die);
     ShellFixture f;
-    if (columnsOption != f.game.state.ColumnsOption) {
-        f.game.state.ColumnsOption = columnsOption;
+    if (variantAt(columnsOption) != f.game.state.ColumnsOption) {
+        f.game.state.ColumnsOption = variantAt(columnsOption);
         f.window.mainMenu().mnuGameNew_Click();
         f.enterNames({QStringLiteral("Ana")});
     }
@@ -224,7 +224,7 @@ void TestPlaying::diceWindowWidthFollowsTheDice()
     QFETCH(int, width);
     QFETCH(bool, sixthShown);
     ShellFixture f;
-    f.game.state.ColumnsOption = columnsOption;
+    f.game.state.ColumnsOption = variantAt(columnsOption);
     f.window.mainMenu().mnuGameNew_Click();
     f.enterNames({QStringLiteral("Ana")});
     QCOMPARE(f.subWindowOf(f.diceView())->width(), width / 15);
@@ -268,7 +268,7 @@ void TestPlaying::wholeGameEndsWithTheBestScores()
     QFETCH(int, columnsOption);
     QFETCH(int, players);
     ShellFixture f;
-    f.game.state.ColumnsOption = columnsOption;
+    f.game.state.ColumnsOption = variantAt(columnsOption);
     f.game.state.PendingPlayerCount = players;
     f.window.mainMenu().mnuGameNew_Click();
     QStringList names;

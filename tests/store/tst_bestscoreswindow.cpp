@@ -65,8 +65,8 @@ private Q_SLOTS:
     {
         StoreFixture f(1, 1);
         BestScoresWindow &window = f.store.frmSco;
-        window.showList(1);
-        QCOMPARE(f.game.state.GameKind, 1);
+        window.showList(variantAt(1 - 1));
+        QCOMPARE(f.game.state.GameKind, Variant::FourFive);
         QVERIFY(window.loaded && window.visible);
         QCOMPARE(window.lstScores.size(), 10);
         QCOMPARE(window.lstScores.first(), QStringLiteral(" 1. Nobody              0"));
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QFETCH(QString, header);
         StoreFixture f(2, 1);
         f.game.menu.english = english;
-        f.store.frmSco.showList(kind);
+        f.store.frmSco.showList(variantAt(kind - 1));
         QCOMPARE(f.store.frmSco.lblHeader, header);
         QCOMPARE(f.store.frmSco.geometry.left, 7000);
     }
@@ -112,12 +112,12 @@ private Q_SLOTS:
         f.writeBytes(QStringLiteral("zscore3.sco"), encodeScoreList(six));
         f.writeBytes(QStringLiteral("zscore1.sco"), encodeScoreList(listWithASheet()));
         BestScoresWindow &window = f.store.frmSco;
-        window.showList(1);
+        window.showList(variantAt(1 - 1));
         window.lstScores_Click(0);
         window.cmdShow_Click();
         QVERIFY(window.ScoreSheet);
 
-        window.showList(3);
+        window.showList(variantAt(3 - 1));
         QCOMPARE(window.lblHeader, QStringLiteral("Best Scores (6 Columns, 6 Dices)"));
         QCOMPARE(window.lstScores.size(), 10);
         QCOMPARE(window.lstScores.first(), QStringLiteral(" 1. Six                 3000"));
@@ -132,7 +132,7 @@ private Q_SLOTS:
         StoreFixture f(1, 1);
         f.writeBytes(QStringLiteral("zscore2.sco"), encodeScoreList(listWithASheet()));
         BestScoresWindow &window = f.store.frmSco;
-        window.showList(2);
+        window.showList(variantAt(2 - 1));
 
         window.cmdShow_Click(); // nothing selected
         QVERIFY(!window.ScoreSheet);
@@ -188,7 +188,7 @@ private Q_SLOTS:
         const QByteArray list = encodeScoreList(listWithASheet());
         f.writeBytes(QStringLiteral("zscore2.sco"), list);
         BestScoresWindow &window = f.store.frmSco;
-        window.showList(2);
+        window.showList(variantAt(2 - 1));
         window.cmdReset_Click();
         QCOMPARE(f.ui.messages, QStringList(message));
         QCOMPARE(f.bytes(QStringLiteral("zscore2.sco")), list);
@@ -202,7 +202,7 @@ private Q_SLOTS:
         f.game.state.CurrentPlayer = 2;
         f.game.PlayerNames[2] = BestScoresWindow::DefaultResetCode;
         BestScoresWindow &window = f.store.frmSco;
-        window.showList(2);
+        window.showList(variantAt(2 - 1));
         window.cmdReset_Click();
         QVERIFY(f.ui.messages.isEmpty());
         QCOMPARE(window.lstScores.size(), 10);
@@ -234,7 +234,7 @@ private Q_SLOTS:
         StoreFixture f(1, 1);
         f.writeBytes(QStringLiteral("zscore2.sco"), encodeScoreList(listWithASheet()));
         BestScoresWindow &window = f.store.frmSco;
-        window.showList(2);
+        window.showList(variantAt(2 - 1));
         window.lstScores_Click(0);
         window.cmdShow_Click();
         QVERIFY(window.ScoreSheet);
@@ -260,10 +260,10 @@ private Q_SLOTS:
         f.writeBytes(QStringLiteral("zscore2.sco"), second);
         f.writeBytes(QStringLiteral("zscore1.sco"), second);
         BestScoresWindow &window = f.store.frmSco;
-        window.showList(1);
+        window.showList(variantAt(1 - 1));
         f.game.newGame.NewGame();
         f.game.frmNames.cmdOK_Click();
-        QCOMPARE(f.game.state.GameKind, 2);
+        QCOMPARE(f.game.state.GameKind, Variant::FourSix);
         QCOMPARE(window.lblHeader, text(Text::BestScoresHeader1, Language::English));
 
         f.game.PlayerNames[1] = BestScoresWindow::DefaultResetCode;
@@ -280,7 +280,7 @@ private Q_SLOTS:
         StoreFixture f(1, 1);
         f.store.frmSco.ResetCode = QStringLiteral("open sesame");
         f.game.PlayerNames[1] = BestScoresWindow::DefaultResetCode;
-        f.store.frmSco.showList(2);
+        f.store.frmSco.showList(variantAt(2 - 1));
         f.store.frmSco.cmdReset_Click();
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY(!f.exists(QStringLiteral("zscore2.sco")));
@@ -295,7 +295,7 @@ private Q_SLOTS:
     {
         StoreFixture f(1, 1);
         f.writeBytes(QStringLiteral("zscore2.sco"), QByteArray(17, 'z'));
-        f.store.frmSco.showList(2);
+        f.store.frmSco.showList(variantAt(2 - 1));
         QVERIFY(f.store.frmSco.lstScores.isEmpty());
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY(f.ui.messages[0].contains(QDir::toNativeSeparators(f.path(QStringLiteral("zscore2.sco")))));

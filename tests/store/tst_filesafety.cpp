@@ -50,7 +50,7 @@ struct FileUpdate {
             f.writeTurn(Twos, 1, {2, 2, 1, 3, 4, 5});
             break;
         case Kind::BestScores:
-            name = ScoreFileName(2);
+            name = ScoreFileName(Variant::FourSix);
             setTotals(700, 650);
             f.store.UpdateBestScores();
             setTotals(800, 100);

@@ -78,11 +78,11 @@ private Q_SLOTS:
         const QString duel = DuelScores::FileName;
         QTest::newRow("nothing to carry") << QStringList() << QStringList() << QStringList() << QStringList();
         QTest::newRow("every list carried")
-            << QStringList{ScoreFileName(1), ScoreFileName(2), ScoreFileName(3), duel} << QStringList()
-            << QStringList{ScoreFileName(1), ScoreFileName(2), ScoreFileName(3), duel} << QStringList();
+            << QStringList{ScoreFileName(Variant::FourFive), ScoreFileName(Variant::FourSix), ScoreFileName(Variant::SixSix), duel} << QStringList()
+            << QStringList{ScoreFileName(Variant::FourFive), ScoreFileName(Variant::FourSix), ScoreFileName(Variant::SixSix), duel} << QStringList();
         QTest::newRow("the fallback's own lists win")
-            << QStringList{ScoreFileName(1), duel} << QStringList{duel, ScoreFileName(3)}
-            << QStringList{ScoreFileName(1)} << QStringList{duel, ScoreFileName(3)};
+            << QStringList{ScoreFileName(Variant::FourFive), duel} << QStringList{duel, ScoreFileName(Variant::SixSix)}
+            << QStringList{ScoreFileName(Variant::FourFive)} << QStringList{duel, ScoreFileName(Variant::SixSix)};
     }
 
     void unwritableFolderMovesToTheFallback()
@@ -135,7 +135,7 @@ private Q_SLOTS:
         f.store.UpdateBestScores();
         f.store.UpdateDuelScore();
         QCOMPARE(f.ui.messages.size(), 1);
-        QCOMPARE(readAll(QDir(fallback).filePath(ScoreFileName(2))).size(), 1700);
+        QCOMPARE(readAll(QDir(fallback).filePath(ScoreFileName(Variant::FourSix))).size(), 1700);
         QCOMPARE(readAll(QDir(fallback).filePath(DuelScores::FileName)).size(), 88);
         QVERIFY(f.sheet(1).lblDateVisible);
     }

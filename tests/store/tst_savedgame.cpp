@@ -140,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("four.zrn"))));
         QCOMPARE(other.game.sheetCount(), 4);
         QCOMPARE(other.sheet(4).kind(), SheetWindow::Kind::SixColumns);
-        QCOMPARE(other.game.state.GameKind, 3);
+        QCOMPARE(other.game.state.GameKind, Variant::SixSix);
         QCOMPARE(other.cell(Ones, 5, 1), QStringLiteral("2"));
         QCOMPARE(other.game.state.CurrentPlayer, 2);
         QVERIFY(other.game.menu.optionsDuelEnabled);
@@ -165,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(g.state.PlayerCount, 2);
         QCOMPARE(g.state.NoC, 4);
         QCOMPARE(g.state.NoD, 6);
-        QCOMPARE(g.state.GameKind, 2);
+        QCOMPARE(g.state.GameKind, Variant::FourSix);
         QCOMPARE(g.state.CurrentPlayer, 2);
         QVERIFY(!g.state.GameOver);
         QCOMPARE(g.state.SaveLoadCount, 2); // one save, one open
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("done.zrn"))));
         QVERIFY(other.game.state.GameOver);
         QCOMPARE(other.game.state.SaveLoadCount, 2);
-        QCOMPARE(other.game.state.GameKind, 1);
+        QCOMPARE(other.game.state.GameKind, Variant::FourFive);
         QVERIFY(!other.game.frmDices.loaded);
         QVERIFY(!other.game.menu.optionsDuelEnabled);
         QCOMPARE(f.bytes(QStringLiteral("done.zrn")), before);

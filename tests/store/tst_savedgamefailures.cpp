@@ -152,7 +152,7 @@ private Q_SLOTS:
         QFETCH(int, entry);
         StoreFixture f(2, 1);
         f.writeTurn(Threes, 1, {3, 3, 1, 2, 4, 5});
-        const QStringList names = {QStringLiteral("odd.zrn"), ScoreFileName(2), QStringLiteral("duel.sco")};
+        const QStringList names = {QStringLiteral("odd.zrn"), ScoreFileName(Variant::FourSix), QStringLiteral("duel.sco")};
         for (const QString &name : names)
             QVERIFY2(makeEntry(Entry(entry), f.path(name)), qPrintable(name));
         f.sheet(1).result = 20;

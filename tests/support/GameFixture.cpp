@@ -3,7 +3,7 @@
 GameFixture::GameFixture(int players, int columnsOption)
 {
     game.state.PendingPlayerCount = players;
-    game.state.ColumnsOption = columnsOption;
+    game.state.ColumnsOption = variantAt(columnsOption);
     game.newGame.NewGame();
     for (int p = 1; p <= players; ++p) {
         game.frmNames.txtName_Change(QStringLiteral("P%1").arg(p));

@@ -17,7 +17,7 @@ struct HeadlessGame {
     {
         game.menu.optionsStatistics = true; // no names dialog
         game.state.PendingPlayerCount = players;
-        game.state.ColumnsOption = columnsOption;
+        game.state.ColumnsOption = variantAt(columnsOption);
         game.newGame.NewGame();
     }
 };

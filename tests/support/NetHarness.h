@@ -70,7 +70,7 @@ struct NetCopy {
     {
         game.results = &results;
         game.state.PendingPlayerCount = players;
-        game.state.ColumnsOption = columnsOption;
+        game.state.ColumnsOption = variantAt(columnsOption);
         game.state.NetworkGame = true;
     }
 
