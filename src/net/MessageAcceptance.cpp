@@ -37,8 +37,8 @@ int MessageDispatcher::previousPlayer() const
 bool MessageDispatcher::isWriteUndo(const NetMessage &message) const
 {
     const GameState &s = g.state;
-    return message.kind == NetMessage::Kind::Und && message.value == 0 && s.LastWriteRow >= 0
-        && s.LastWriteCol != announceColumn(s.NoC);
+    return message.kind == NetMessage::Kind::Und && message.value == 0
+        && s.lastDecision.kind != LastDecision::Kind::WritePressed && s.lastDecision.col != announceColumn(s.NoC);
 }
 
 int MessageDispatcher::actor(const NetMessage &message) const
@@ -118,16 +118,18 @@ bool MessageDispatcher::validUndo(const NetMessage &message) const
     const GameState &s = g.state;
     if (message.value == 1) // Write taken back: Write is there after the first and second throw
         return s.announcement.isNone() && s.ThrowNumber >= 2 && s.ThrowNumber <= 3;
-    if (message.value != 0 || !isPlayerRow(s.LastWriteRow) || s.LastWriteCol < 0 || s.LastWriteCol >= s.NoC)
+    const LastDecision &last = s.lastDecision;
+    if (message.value != 0 || last.kind == LastDecision::Kind::WritePressed || !isPlayerRow(last.row) || last.col < 0
+        || last.col >= s.NoC)
         return false;
-    if (s.LastWriteCol == announceColumn(s.NoC)) {
+    if (last.col == announceColumn(s.NoC)) {
         // an announcement, until the next throw
-        return s.announcement == Announcement::of(s.LastWriteRow) && s.ThrowNumber == 2
-            && g.currentSheet().griMain.at(s.LastWriteRow, s.LastWriteCol).isAnnounced();
+        return s.announcement == Announcement::of(last.row) && s.ThrowNumber == 2
+            && g.currentSheet().griMain.at(last.row, last.col).isAnnounced();
     }
     // the last write, until the next player's first throw
     const SheetWindow &writer = g.sheet(previousPlayer());
-    return s.ThrowNumber == 1 && writer.cmdUndo.visible && writer.griMain.filled(s.LastWriteRow, s.LastWriteCol);
+    return s.ThrowNumber == 1 && writer.cmdUndo.visible && writer.griMain.filled(last.row, last.col);
 }
 
 bool MessageDispatcher::accepts(const NetMessage &message, int fromPlayer) const

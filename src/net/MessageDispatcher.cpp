@@ -230,7 +230,7 @@ void MessageDispatcher::execute(const NetMessage &message)
     }
     case NetMessage::Kind::Und:
         if (message.value == 1)
-            s.LastWriteRow = -1;
+            s.lastDecision.kind = LastDecision::Kind::WritePressed;
         g.undo.UndoDecision(0);
         break;
     case NetMessage::Kind::Mes:

@@ -49,8 +49,7 @@ void Decisions::announceRow()
     w.cmdWrite.enabled = true;
     w.cmdThrow.enabled = true;
     w.cmdAssign.enabled = false;
-    s.LastWriteRow = grid.Row;
-    s.LastWriteCol = grid.Col;
+    s.lastDecision = {LastDecision::Kind::Announced, grid.Row, grid.Col};
     sheet.cmdUndo.visible = true;
     g.dice.keepAnnouncedFaces(false);
 }
@@ -63,7 +62,7 @@ void Decisions::cmdWrite_Click()
     SheetWindow &sheet = g.currentSheet();
     if (!w.loaded || !w.enabled || !w.cmdWrite.enabled || !g.localTurn())
         return;
-    s.LastWriteRow = -1; // Write pressed, nothing written yet
+    s.lastDecision.kind = LastDecision::Kind::WritePressed; // nothing written yet
     s.LastThrowNumber = s.ThrowNumber;
     sheet.cmdUndo.visible = true;
     g.requestFocus(Focus::Sheet);

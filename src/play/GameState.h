@@ -5,6 +5,16 @@
 #include "rules/SheetLayout.h"
 #include "rules/Variant.h"
 
+// The decision Undo would take back: none yet, a press of Write, an
+// announcement, or a write; the last two with their cell. Write pressed keeps
+// the cell of the decision before it.
+struct LastDecision {
+    enum class Kind { None, WritePressed, Announced, Wrote };
+    Kind kind = Kind::None;
+    int row = 0;
+    int col = 0;
+};
+
 // The state shared by every part of one game (players are numbered from 1,
 // dice from 0). A Game owns one; several games may live side by side.
 struct GameState {
@@ -24,8 +34,7 @@ struct GameState {
     Announcement announcement;
     int WriteRow = 0;
     int WriteCol = 0;
-    int LastWriteRow = 0;
-    int LastWriteCol = 0;
+    LastDecision lastDecision;
     bool GameOver = false;
     int SaveLoadCount = 0;
     bool CheckMode = false;

@@ -118,8 +118,7 @@ void TurnFlow::WriteResult()
     }
 
     grid.Enabled = false;
-    s.LastWriteRow = s.WriteRow;
-    s.LastWriteCol = s.WriteCol;
+    s.lastDecision = {LastDecision::Kind::Wrote, s.WriteRow, s.WriteCol};
 
     if (s.GameOver) {
         sheet.cmdUndo.visible = false;

@@ -45,15 +45,17 @@ void UndoFlow::UndoDecision(int player)
     ChangeGuard guard(g);
     GameState &s = g.state;
     DiceWindow &w = g.frmDices;
+    const LastDecision last = s.lastDecision;
+    const bool writePressed = last.kind == LastDecision::Kind::WritePressed;
 
     if (g.isNetworkGame() && player != 0 && g.isLocalPlayer(player)) {
         g.Network->aboutToAct();
-        g.send(QStringLiteral("und%1").arg(s.LastWriteRow == -1 ? 1 : 0));
+        g.send(QStringLiteral("und%1").arg(writePressed ? 1 : 0));
     }
     g.currentSheet().cmdUndo.visible = false;
     w.lblTalk = g.tr(Text::ChangedDecision);
 
-    if (s.LastWriteRow == -1) {
+    if (writePressed) {
         // Write taken back: the same turn goes on where it stopped
         backToThrowing();
         g.decisions.CheckForcedDecision();
@@ -61,12 +63,12 @@ void UndoFlow::UndoDecision(int player)
         return;
     }
 
-    if (s.LastWriteCol == announceColumn(s.NoC)) {
+    if (last.col == announceColumn(s.NoC)) {
         // the announcement taken back; dice it kept stay kept
         s.announcement = {};
         backToThrowing();
         w.cmdAssign.enabled = true;
-        g.currentSheet().griMain.at(s.LastWriteRow, s.LastWriteCol) = {};
+        g.currentSheet().griMain.at(last.row, last.col) = {};
         s.ThrowNumber = s.LastThrowNumber;
         for (int i = 0; i < s.NoD; ++i)
             w.User_Dice[i].enabled = true;
@@ -90,7 +92,7 @@ void UndoFlow::UndoDecision(int player)
     // The whole sheet goes back before the forced-decision test: a write that
     // completed the last ordinary column must not leave its total behind.
     restoreBeforeWrite();
-    writer.griMain.Col = s.LastWriteCol; // the cursor stays in the column taken back
+    writer.griMain.Col = last.col; // the cursor stays in the column taken back
     if (s.ThrowNumber == 4) {
         w.enabled = false;
         writer.griMain.Enabled = true;
@@ -101,7 +103,7 @@ void UndoFlow::UndoDecision(int player)
         for (int i = 0; i < s.NoD; ++i)
             w.User_Dice[i].enabled = true;
         g.decisions.CheckForcedDecision();
-        writer.griMain.Col = s.LastWriteCol; // the forced-decision test moved it
+        writer.griMain.Col = last.col; // the forced-decision test moved it
     }
     lockForOtherCopies();
 }

@@ -192,7 +192,7 @@ void SavedGameFlow::setStartOfTurn()
     s.LastThrowNumber = 1;
     s.announcement = {};
     s.WriteRow = s.WriteCol = 0;
-    s.LastWriteRow = s.LastWriteCol = 0;
+    s.lastDecision = {};
     s.CheckMode = false;
     s.CheckGridWasEnabled = false;
 

@@ -41,9 +41,9 @@ struct Position {
         Game &g = f.game;
         const GameState &s = g.state;
         QStringList out;
-        out << QStringLiteral("current %1 round %2 throw %3/%4 announced %5 last %6,%7 over %8 NoC %9 NoD %10")
+        out << QStringLiteral("current %1 round %2 throw %3/%4 announced %5 last %6 %7,%8 over %9 NoC %10 NoD %11")
                    .arg(s.CurrentPlayer).arg(s.RoundNumber).arg(s.ThrowNumber).arg(s.LastThrowNumber)
-                   .arg(announcementText(s.announcement)).arg(s.LastWriteRow).arg(s.LastWriteCol).arg(s.GameOver)
+                   .arg(announcementText(s.announcement)).arg(int(s.lastDecision.kind)).arg(s.lastDecision.row).arg(s.lastDecision.col).arg(s.GameOver)
                    .arg(s.NoC).arg(s.NoD);
         for (int i = 0; i < MaxDice; ++i)
             out << QStringLiteral("die %1 face %2 kept %3 border %4").arg(i).arg(s.DiceValues[i]).arg(s.KeptDice[i])
@@ -100,7 +100,8 @@ QString probe(Position &p, const QString &what)
     if (parts[0] == u"announced")
         return QStringLiteral("%1 %2").arg(announcementText(s.announcement)).arg(cellText(g.currentSheet().griMain.at(s.announcement.row(), 3)));
     if (parts[0] == u"talk")
-        return g.frmDices.lblTalk + QStringLiteral(", last write row %1").arg(s.LastWriteRow);
+        return g.frmDices.lblTalk
+            + (s.lastDecision.kind == LastDecision::Kind::WritePressed ? QStringLiteral(", Write pressed") : QString());
     if (parts[0] == u"chat")
         return p.talk.txtOthers;
     return QStringLiteral("unknown probe");
@@ -225,7 +226,7 @@ void TestDispatcher::replaysWhatIsValid_data()
     QTest::newRow("announce") << 3 << false << 0 << QByteArray("ass4c3") << "announced" << "4 A!";
     QTest::newRow("write by hand") << 3 << false << 0 << QByteArray("wri0c1") << "cell 2 0 1" << "1, player 3 to play";
     QTest::newRow("announce then write") << 3 << false << 0 << QByteArray("ass4c3thr55555wri4c3") << "cell 2 4 3" << "25, player 3 to play";
-    QTest::newRow("write taken back") << 3 << false << 0 << QByteArray("und1") << "talk" << "Changed decision!, last write row -1";
+    QTest::newRow("write taken back") << 3 << false << 0 << QByteArray("und1") << "talk" << "Changed decision!, Write pressed";
     QTest::newRow("chat") << 3 << false << 0 << QByteArray("mesgood luck\r") << "chat" << "good luck\r\n";
     QTest::newRow("empty chat line") << 3 << false << 0 << QByteArray("mes\r") << "chat" << "\r\n";
     QTest::newRow("server: write of the player at turn") << 1 << true << 2 << QByteArray("wri0c1") << "cell 2 0 1" << "1, player 3 to play";

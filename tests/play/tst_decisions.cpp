@@ -42,8 +42,9 @@ private Q_SLOTS:
         QCOMPARE(w.lblTalk, QStringLiteral("Choose dices to keep!"));
         QVERIFY(f.sheet().cmdUndo.visible);
         QVERIFY(!f.sheet().cmdCheck.visible);
-        QCOMPARE(f.game.state.LastWriteRow, int(Full));
-        QCOMPARE(f.game.state.LastWriteCol, 3);
+        QCOMPARE(int(f.game.state.lastDecision.kind), int(LastDecision::Kind::Announced));
+        QCOMPARE(f.game.state.lastDecision.row, int(Full));
+        QCOMPARE(f.game.state.lastDecision.col, 3);
 
         f.throwDice({6, 6, 6, 5, 5, 1});
         QVERIFY(!f.sheet().cmdUndo.visible);
@@ -82,7 +83,7 @@ private Q_SLOTS:
         QVERIFY(!w.enabled && !w.cmdThrow.enabled && !w.cmdWrite.enabled);
         QVERIFY(f.grid().Enabled);
         QVERIFY(f.sheet().cmdUndo.visible);
-        QCOMPARE(f.game.state.LastWriteRow, -1);
+        QCOMPARE(int(f.game.state.lastDecision.kind), int(LastDecision::Kind::WritePressed));
         f.click(Twos, 3); // a write by hand into the announce column
         QCOMPARE(f.cell(Twos, 3), QStringLiteral("4"));
     }

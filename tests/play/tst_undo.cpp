@@ -186,7 +186,7 @@ private Q_SLOTS:
         QCOMPARE(sheetSnapshot(f.game, 1), before);
         QCOMPARE(f.game.frmDices.lblTalk, talk);
         QVERIFY(f.sheet().cmdUndo.visible);
-        QCOMPARE(f.game.state.LastWriteRow, -1);
+        QCOMPARE(int(f.game.state.lastDecision.kind), int(LastDecision::Kind::WritePressed));
     }
 
     void undoIsGoneOnceTheNextPlayerThrows()
