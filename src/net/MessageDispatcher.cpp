@@ -9,6 +9,10 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 namespace {
 
 // The actions of a turn, which only the player who has it (or the writer,
@@ -146,7 +150,11 @@ bool MessageDispatcher::crossedOwnAction(const NetMessage &message, int fromPlay
 void MessageDispatcher::replayThrow(const QString &digits)
 {
     GameState &s = g.state;
-    g.dice.ShowDices(digits);
+    // the digits were checked on arrival: one face 1..6 per die
+    std::array<int, MaxDice> faces{};
+    for (int i = 0; i < digits.size() && i < MaxDice; ++i)
+        faces[size_t(i)] = digits.at(i).digitValue();
+    g.dice.showFaces(std::span<const int>(faces.data(), size_t(std::min<qsizetype>(digits.size(), MaxDice))));
     g.sheet(previousPlayer()).cmdUndo.visible = false;
     // As on the thrower's copy: a later throw makes an announcement final, and
     // the count of throws is kept so that an undo here returns to the same throw.
@@ -212,18 +220,12 @@ void MessageDispatcher::execute(const NetMessage &message)
         g.frmDices.User_Dice[message.value].borderStyle = s.KeptDice[message.value];
         break;
     case NetMessage::Kind::Ass: {
-        Grid &grid = g.currentSheet().griMain;
-        grid.Row = message.row;
-        grid.Col = message.col;
         s.announcement = Announcement::armed();
-        g.turn.griMain_Click();
+        g.turn.griMain_Click(message.row, message.col);
         break;
     }
     case NetMessage::Kind::Wri: {
-        Grid &grid = g.currentSheet().griMain;
-        grid.Row = message.row;
-        grid.Col = message.col;
-        g.turn.WriteResult();
+        g.turn.WriteResult(message.row, message.col);
         if (g.frmDices.loaded && g.isLocalPlayer(s.CurrentPlayer))
             g.frmDices.enabled = true;
         break;

@@ -29,17 +29,19 @@ void Decisions::cmdAssign_Click()
     g.requestFocus(Focus::Sheet);
 }
 
-void Decisions::announceRow()
+void Decisions::announceRow(int row, int col)
 {
     GameState &s = g.state;
     SheetWindow &sheet = g.currentSheet();
     Grid &grid = sheet.griMain;
     DiceWindow &w = g.frmDices;
 
-    s.announcement = Announcement::of(grid.Row);
+    s.announcement = Announcement::of(row);
     if (g.isNetworkGame() && g.isLocalPlayer(s.CurrentPlayer))
-        g.send(QStringLiteral("ass%1c%2").arg(grid.Row).arg(grid.Col));
-    grid.at(grid.Row, grid.Col) = Cell::announced();
+        g.send(QStringLiteral("ass%1c%2").arg(row).arg(col));
+    grid.Row = row; // the cursor rests on the announced cell
+    grid.Col = col;
+    grid.at(row, col) = Cell::announced();
     sheet.cmdCheck.visible = false;
     w.enabled = !g.isNetworkGame() || g.isLocalPlayer(s.CurrentPlayer);
     grid.Enabled = false;
@@ -49,7 +51,7 @@ void Decisions::announceRow()
     w.cmdWrite.enabled = true;
     w.cmdThrow.enabled = true;
     w.cmdAssign.enabled = false;
-    s.lastDecision = {LastDecision::Kind::Announced, grid.Row, grid.Col};
+    s.lastDecision = {LastDecision::Kind::Announced, row, col};
     sheet.cmdUndo.visible = true;
     g.dice.keepAnnouncedFaces(false);
 }
@@ -73,10 +75,10 @@ void Decisions::cmdWrite_Click()
         w.cmdWrite.enabled = false;
         sheet.griMain.Enabled = true;
     } else {
-        // the dice go into the announced cell, which is still the grid's current cell
+        // the dice go into the announced cell
         sheet.cmdUndo.visible = false;
         w.enabled = false;
-        g.turn.WriteResult();
+        g.turn.WriteResult(s.announcement.row(), announceColumn(s.NoC));
     }
 }
 

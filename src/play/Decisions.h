@@ -10,7 +10,7 @@ public:
     explicit Decisions(Game &game) : g(game) {}
 
     void cmdAssign_Click();
-    void announceRow(); // the click that chooses the announced row
+    void announceRow(int row, int col); // the click that chooses the announced row
     void cmdWrite_Click();
     void CheckForcedDecision();
 

@@ -49,11 +49,11 @@ void DiceFlow::ShowThrowing()
     }
 }
 
-void DiceFlow::ShowDices(const QString &digits)
+void DiceFlow::showFaces(std::span<const int> faces)
 {
     GameState &s = g.state;
-    for (int i = 0; i < s.NoD && i < digits.size(); ++i) {
-        const int face = digits.at(i).digitValue();
+    for (int i = 0; i < s.NoD && i < int(faces.size()); ++i) {
+        const int face = faces[size_t(i)];
         if (face < 1 || face > 6)
             continue;
         s.DiceValues[i] = face;
@@ -143,7 +143,7 @@ void DiceFlow::cmdThrow_Click()
             w.lblTalk = g.tr(Text::ChooseDicesToKeep);
     } else if (!s.announcement.isNone()) {
         w.enabled = false;
-        g.turn.WriteResult(); // into the announced cell, still the grid's current cell
+        g.turn.WriteResult(s.announcement.row(), announceColumn(s.NoC)); // into the announced cell
     } else {
         w.cmdThrow.enabled = false;
         w.cmdWrite.enabled = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <span>
 
 class Game;
 
@@ -18,7 +18,8 @@ public:
 
     void cmdThrow_Click();
     void ShowThrowing();
-    void ShowDices(const QString &digits);
+    // Faces thrown on another copy, die by die (1..6; anything else leaves the die as it is).
+    void showFaces(std::span<const int> faces);
     void User_Dice_Click(int index);
     void Form_KeyPress(int keyCode);
 

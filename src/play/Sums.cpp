@@ -21,13 +21,9 @@ void Sums::addToResult(int amount)
     total = total.value_or(0) + amount;
 }
 
-void Sums::UpdateUpperSum()
+void Sums::UpdateUpperSum(int row, int col)
 {
-    SheetWindow &sheet = g.currentSheet();
-    Grid &grid = sheet.griMain;
-    GameState &s = g.state;
-    const int col = s.WriteCol;
-    const int row = s.WriteRow;
+    Grid &grid = g.currentSheet().griMain;
     const int value = grid.value(row, col);
 
     addToResult(value);
@@ -54,15 +50,12 @@ void Sums::UpdateUpperSum()
     grid.at(UpperSum, col) = Cell::number(sum);
     g.percent.AddAchieved(0, sum, ColumnSectionMaxima[0]);
     g.percent.AddAchieved(3, sum, ColumnSectionMaxima[0]);
-    grid.Col = col;
-    UpdateColumnTotal();
+    UpdateColumnTotal(col);
 }
 
-void Sums::UpdateDifference(int writtenRow)
+void Sums::UpdateDifference(int writtenRow, int col)
 {
     Grid &grid = g.currentSheet().griMain;
-    GameState &s = g.state;
-    const int col = s.WriteCol;
 
     // What this write cost the best difference the column could still reach,
     // with a missing Max, Min and Ones counted at their best.
@@ -89,17 +82,13 @@ void Sums::UpdateDifference(int writtenRow)
     addToResult(difference);
     g.percent.AddAchieved(1, difference, ColumnSectionMaxima[1]);
     g.percent.AddAchieved(3, difference, ColumnSectionMaxima[1]);
-    grid.Col = col;
-    UpdateColumnTotal();
+    UpdateColumnTotal(col);
 }
 
-void Sums::UpdateLowerSum()
+void Sums::UpdateLowerSum(int row, int col)
 {
     Grid &grid = g.currentSheet().griMain;
-    GameState &s = g.state;
-    const int col = s.WriteCol;
-
-    addToResult(grid.value(s.WriteRow, col));
+    addToResult(grid.value(row, col));
 
     int sum = 0;
     for (int r = Straight; r <= ZarnRow; ++r) {
@@ -108,28 +97,23 @@ void Sums::UpdateLowerSum()
         sum += grid.value(r, col);
     }
     grid.at(LowerSum, col) = Cell::number(sum);
-    grid.Col = col;
-    UpdateColumnTotal();
+    UpdateColumnTotal(col);
 }
 
-void Sums::UpdateColumnTotal()
+void Sums::UpdateColumnTotal(int col)
 {
     Grid &grid = g.currentSheet().griMain;
-    const int col = g.state.WriteCol;
     if (!grid.filled(UpperSum, col) || !grid.filled(Difference, col) || !grid.filled(LowerSum, col))
         return;
     const int total = grid.value(UpperSum, col) + grid.value(Difference, col)
         + grid.value(LowerSum, col);
     grid.at(ColumnTotal, col) = Cell::number(total);
-    grid.Col = col;
     g.turn.CheckGameEnd();
 }
 
-
-void Sums::PreviewUpperSum()
+void Sums::PreviewUpperSum(int col)
 {
     Grid &grid = g.currentSheet().griMain;
-    const int col = g.state.WriteCol;
     int sum = 0;
     for (int r = Ones; r <= Sixes; ++r)
         sum += grid.filled(r, col) ? grid.value(r, col) : 3 * (r + 1);

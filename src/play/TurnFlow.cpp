@@ -23,9 +23,10 @@ void TurnFlow::clickCell(int player, int row, int col)
     if (!sheet.griMain.Enabled || !sheet.enabled || sheet.readOnly || row < 0 || row >= SheetRows || col < 0
         || col >= sheet.columns())
         return;
+    // the click moves the keyboard cursor there too
     sheet.griMain.Row = row;
     sheet.griMain.Col = col;
-    griMain_Click();
+    griMain_Click(row, col);
 }
 
 void TurnFlow::sheetKeyPress(int player, int keyCode)
@@ -36,26 +37,25 @@ void TurnFlow::sheetKeyPress(int player, int keyCode)
     clickCell(player, grid.Row, grid.Col);
 }
 
-void TurnFlow::griMain_Click()
+void TurnFlow::griMain_Click(int row, int col)
 {
     ChangeGuard guard(g);
     GameState &s = g.state;
     if (s.CheckMode) {
-        CheckClick();
+        CheckClick(row, col);
         return;
     }
     const Grid &grid = g.currentSheet().griMain;
-    const int row = grid.Row, col = grid.Col;
     if (!IsCellWritable(grid, row, col)) {
         g.beep();
         return;
     }
     switch (columnRule(grid, s.NoC, row, col, s.announcement, s.ThrowNumber)) {
     case ClickOutcome::Write:
-        WriteResult();
+        WriteResult(row, col);
         break;
     case ClickOutcome::Announce:
-        g.decisions.announceRow();
+        g.decisions.announceRow(row, col);
         break;
     case ClickOutcome::Refuse:
         g.beep();
@@ -63,15 +63,18 @@ void TurnFlow::griMain_Click()
     }
 }
 
-void TurnFlow::WriteResult()
+void TurnFlow::WriteResult(int row, int col)
 {
     ChangeGuard guard(g);
     GameState &s = g.state;
     SheetWindow &sheet = g.currentSheet();
     Grid &grid = sheet.griMain;
 
-    s.WriteRow = grid.Row;
-    s.WriteCol = grid.Col;
+    // the cell of this write (or of the preview); the cursor rests on it
+    s.WriteRow = row;
+    s.WriteCol = col;
+    grid.Row = row;
+    grid.Col = col;
     if (!s.CheckMode) {
         if (g.isNetworkGame() && g.isLocalPlayer(s.CurrentPlayer))
             g.send(QStringLiteral("wri%1c%2").arg(s.WriteRow).arg(s.WriteCol));
@@ -79,22 +82,18 @@ void TurnFlow::WriteResult()
     }
     s.faceCounts = countFaces(s.DiceValues, s.NoD);
 
-    const int row = s.WriteRow;
     if (isNumberRow(row)) {
-        grid.at(row, s.WriteCol) = Cell::number(scoreRow(s.faceCounts, row));
+        grid.at(row, col) = Cell::number(scoreRow(s.faceCounts, row));
         if (s.CheckMode) {
             sheet.tmrCheckEnabled = true;
             m_checkTimer.start();
             s.CheckMode = false;
-            g.sums.PreviewUpperSum();
-            grid.Row = s.WriteRow;
+            g.sums.PreviewUpperSum(col);
             return;
         }
-        g.sums.UpdateUpperSum();
-        if (row == Ones) {
-            grid.Col = s.WriteCol;
-            g.sums.UpdateDifference(Ones);
-        }
+        g.sums.UpdateUpperSum(row, col);
+        if (row == Ones)
+            g.sums.UpdateDifference(Ones, col);
     } else if (s.CheckMode) {
         // only number rows can be previewed
         g.beep();
@@ -103,22 +102,22 @@ void TurnFlow::WriteResult()
     } else {
         const int value = scoreRow(s.faceCounts, row);
         if (row == Max || row == Min) {
-            grid.at(row, s.WriteCol) = Cell::number(value);
-            g.sums.UpdateDifference(row);
+            grid.at(row, col) = Cell::number(value);
+            g.sums.UpdateDifference(row, col);
         } else {
             // a combination the dice did not make is crossed out
-            grid.at(row, s.WriteCol) = value == 0 ? Cell::crossed() : Cell::number(value);
+            grid.at(row, col) = value == 0 ? Cell::crossed() : Cell::number(value);
             const int maximum = sheetRow(row).best;
             g.percent.AddAchieved(2, value, maximum);
             g.percent.AddAchieved(3, value, maximum);
             g.percent.LowerPossible(2, maximum - value);
             g.percent.LowerPossible(3, maximum - value);
-            g.sums.UpdateLowerSum();
+            g.sums.UpdateLowerSum(row, col);
         }
     }
 
     grid.Enabled = false;
-    s.lastDecision = {LastDecision::Kind::Wrote, s.WriteRow, s.WriteCol};
+    s.lastDecision = {LastDecision::Kind::Wrote, row, col};
 
     if (s.GameOver) {
         sheet.cmdUndo.visible = false;
@@ -214,17 +213,17 @@ void TurnFlow::cmdCheck_Click()
     }
 }
 
-void TurnFlow::CheckClick()
+void TurnFlow::CheckClick(int row, int col)
 {
     Grid &grid = g.currentSheet().griMain;
-    if (!IsCellWritable(grid, grid.Row, grid.Col)) {
+    if (!IsCellWritable(grid, row, col)) {
         g.beep();
         g.beep();
         endCheckAttempt();
         return;
     }
     grid.Enabled = false;
-    WriteResult();
+    WriteResult(row, col);
 }
 
 void TurnFlow::endCheckAttempt()

@@ -13,18 +13,19 @@ public:
 
     static constexpr int CheckPreviewMs = 2000;
 
-    // A click on the current cell of the current player's grid.
-    void griMain_Click();
+    // A click on cell (row, col) of the current player's grid.
+    void griMain_Click(int row, int col);
     // The shell's entry: a click on cell (row, col) of player's sheet.
     void clickCell(int player, int row, int col);
     // Enter on a sheet acts as a click on its current cell.
     void sheetKeyPress(int player, int keyCode);
 
-    void WriteResult();
+    // The dice of this turn go into cell (row, col) of the current player's sheet.
+    void WriteResult(int row, int col);
     void CheckGameEnd();
 
     void cmdCheck_Click(); // StartCheck
-    void CheckClick();
+    void CheckClick(int row, int col);
     void tmrCheck_Timer(); // EndCheck
 
     // True when a Check preview is on screen and will be cleared by the timer.

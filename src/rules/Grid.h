@@ -5,8 +5,11 @@
 
 #include <array>
 
-// The sheet's main grid: 16 rows of cells in 4 or 6 columns, with the current
-// cell at Row and Col.
+// The sheet's main grid: 16 rows of cells in 4 or 6 columns. Row and Col are
+// the keyboard cursor: the cell Enter acts on and the focus frame shows. The
+// rules are told their cell; they move the cursor only where a player sees it
+// move (onto a cell clicked or written, and where the forced-decision test
+// leaves it).
 struct Grid {
     int Cols = 4;
     int Row = 0;

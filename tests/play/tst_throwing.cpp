@@ -166,10 +166,11 @@ private Q_SLOTS:
         QCOMPARE(link.sent, (QStringList{"thr35126", "mar4", "thr44446"}));
     }
 
-    void showDicesTakesOneDigitPerDie()
+    void showFacesTakesOneFacePerDie()
     {
         GameFixture f(1, 0);
-        f.game.dice.ShowDices(QStringLiteral("35126"));
+        const int thrown[] = {3, 5, 1, 2, 6};
+        f.game.dice.showFaces(thrown);
         QCOMPARE(faces(f), (QList<int>{3, 5, 1, 2, 6}));
         QCOMPARE(f.game.frmDices.User_Dice[4].face, 6);
         QVERIFY(f.game.frmDices.User_Dice[4].visible);
