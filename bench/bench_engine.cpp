@@ -64,7 +64,7 @@ bool playGreedy(Game &g)
                 if (counts[f] > counts[face])
                     face = f;
             for (int i = 0; i < g.state.NoD; ++i)
-                if ((g.state.KeptDice[i] == 1) != (g.state.DiceValues[i] == face))
+                if (g.state.KeptDice[i] != (g.state.DiceValues[i] == face))
                     g.dice.User_Dice_Click(i);
             g.dice.cmdThrow_Click();
         } else if (w.cmdWrite.enabled) {

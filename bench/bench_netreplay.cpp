@@ -19,7 +19,7 @@ QString quickState(const Game &g)
     QString out = QStringLiteral("%1/%2/%3:").arg(s.CurrentPlayer).arg(s.ThrowNumber).arg(s.GameOver);
     for (int i = 0; i < s.NoD; ++i) {
         out += QChar(u'0' + s.DiceValues[i]);
-        out += QChar(u'0' + s.KeptDice[i]);
+        out += QChar(s.KeptDice[i] ? u'1' : u'0');
     }
     if (s.CurrentPlayer >= 1 && s.CurrentPlayer <= int(g.Sheets.size())) {
         const SheetWindow &sheet = *g.Sheets.at(size_t(s.CurrentPlayer - 1));
@@ -71,7 +71,7 @@ private:
     {
         Game &g = c.game;
         for (int i = 0; i < g.state.NoD; ++i)
-            if (g.state.KeptDice[i] == 0)
+            if (!g.state.KeptDice[i])
                 c.dice.push({int(m_random.bounded(6)) + 1});
         return timed(c, [&] { g.dice.cmdThrow_Click(); }, r.throwMs);
     }

@@ -35,8 +35,6 @@ void checkConsistent(Game &g)
     if (s.NoD != 5 && s.NoD != 6)
         Fuzz::broken("dice", QString::number(s.NoD));
     for (int i = 0; i < MaxDice; ++i) {
-        if (s.KeptDice[i] != 0 && s.KeptDice[i] != 1)
-            Fuzz::broken("kept flag", QString::number(s.KeptDice[i]));
         if (s.DiceValues[i] < 0 || s.DiceValues[i] > 6)
             Fuzz::broken("die face", QString::number(s.DiceValues[i]));
     }

@@ -84,7 +84,7 @@ bool MessageDispatcher::validThrow(const NetMessage &message) const
         if (c < u'1' || c > u'6')
             return false;
         // a kept die is not thrown: it shows the face it was kept with
-        if (s.KeptDice[i] != 0 && c.digitValue() != s.DiceValues[i])
+        if (s.KeptDice[i] && c.digitValue() != s.DiceValues[i])
             return false;
     }
     return true;

@@ -216,8 +216,7 @@ void MessageDispatcher::execute(const NetMessage &message)
         replayThrow(message.text);
         break;
     case NetMessage::Kind::Mar:
-        s.KeptDice[message.value] = 1 - s.KeptDice[message.value];
-        g.frmDices.User_Dice[message.value].borderStyle = s.KeptDice[message.value];
+        s.KeptDice[message.value] = !s.KeptDice[message.value];
         break;
     case NetMessage::Kind::Ass: {
         s.announcement = Announcement::armed();

@@ -10,7 +10,7 @@ engine::Position currentPosition(const Game &g)
     engine::Position pos = engine::readPosition(sheet.griMain, s.NoC, s.NoD);
     for (int i = 0; i < s.NoD; ++i) {
         pos.dice[size_t(i)] = s.DiceValues[i];
-        pos.kept[size_t(i)] = s.KeptDice[i] != 0;
+        pos.kept[size_t(i)] = s.KeptDice[i];
     }
     pos.throwNumber = s.ThrowNumber;
     pos.announcement = s.announcement;
@@ -54,9 +54,9 @@ bool ComputerPlayer::step()
     case engine::Action::Kind::Throw:
         if (s.ThrowNumber > 1)
             for (int i = 0; i < s.NoD; ++i)
-                if ((s.KeptDice[i] != 0) != a.keep[size_t(i)]) {
+                if (s.KeptDice[i] != a.keep[size_t(i)]) {
                     g.dice.User_Dice_Click(i);
-                    return (s.KeptDice[i] != 0) == a.keep[size_t(i)];
+                    return s.KeptDice[i] == a.keep[size_t(i)];
                 }
         m_pending.reset();
         g.dice.cmdThrow_Click();

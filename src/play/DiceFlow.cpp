@@ -35,9 +35,8 @@ void DiceFlow::ShowThrowing()
 {
     GameState &s = g.state;
     for (int i = 0; i < s.NoD; ++i) {
-        if (s.KeptDice[i] == 0) {
+        if (!s.KeptDice[i]) {
             s.DiceValues[i] = g.diceSource.nextFace();
-            g.frmDices.User_Dice[i].face = s.DiceValues[i];
             g.frmDices.User_Dice[i].visible = true;
         }
     }
@@ -57,7 +56,6 @@ void DiceFlow::showFaces(std::span<const int> faces)
         if (face < 1 || face > 6)
             continue;
         s.DiceValues[i] = face;
-        g.frmDices.User_Dice[i].face = face;
         g.frmDices.User_Dice[i].visible = true;
     }
 }
@@ -70,8 +68,7 @@ void DiceFlow::User_Dice_Click(int index)
     // Dice can be kept only between throws of the player whose turn it is here.
     if (!w.loaded || !w.enabled || index < 0 || index >= s.NoD || !w.User_Dice[index].enabled || !g.localTurn())
         return;
-    s.KeptDice[index] = 1 - s.KeptDice[index];
-    w.User_Dice[index].borderStyle = s.KeptDice[index];
+    s.KeptDice[index] = !s.KeptDice[index];
     if (g.isNetworkGame())
         g.send(QStringLiteral("mar") + QChar(u'0' + index));
 }
@@ -89,9 +86,8 @@ void DiceFlow::keepAnnouncedFaces(bool tellPeers)
     if (!s.announcement.hasRow() || !isNumberRow(s.announcement.row()))
         return;
     for (int i = 0; i < s.NoD; ++i) {
-        if (s.DiceValues[i] == s.announcement.row() + 1 && s.KeptDice[i] == 0) {
-            s.KeptDice[i] = 1;
-            g.frmDices.User_Dice[i].borderStyle = 1;
+        if (s.DiceValues[i] == s.announcement.row() + 1 && !s.KeptDice[i]) {
+            s.KeptDice[i] = true;
             if (tellPeers && g.isNetworkGame() && g.Network && g.Network->isServer())
                 g.send(QStringLiteral("mar%1").arg(i));
         }

@@ -3,13 +3,12 @@
 #include "play/WindowParts.h"
 #include "texts/Texts.h"
 
-// One die picture of the dice window: its face (0 before it was ever thrown),
-// whether it can be clicked, and its border (1 while the die is kept).
+// One die picture of the dice window: whether it shows (from the first throw
+// on) and whether it can be clicked. Its face and whether it is kept are the
+// game's DiceValues and KeptDice.
 struct DieImage {
-    int face = 0;
     bool visible = false;
     bool enabled = true;
-    int borderStyle = 0;
 };
 
 // The dice window frmDices, shared by all players in turn.

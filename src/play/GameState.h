@@ -26,8 +26,8 @@ struct GameState {
     Variant GameKind = Variant::FourSix; // of the running game, or of the best-score list on view
     int CurrentPlayer = 1;
     int RoundNumber = 0;
-    int DiceValues[7] = {};
-    int KeptDice[7] = {};
+    int DiceValues[7] = {}; // the faces on the table (0 before any throw)
+    bool KeptDice[7] = {};
     FaceCounts faceCounts{};
     int ThrowNumber = 1;
     int LastThrowNumber = 1;

@@ -87,7 +87,7 @@ void NewGameFlow::continueNewGame()
     ChangeGuard guard(g);
     GameState &s = g.state;
     for (int i = 0; i < s.NoD; ++i)
-        s.KeptDice[i] = 0;
+        s.KeptDice[i] = false;
     ArrangeMainWindow();
     SetGameKind();
     s.SaveLoadCount = 0;

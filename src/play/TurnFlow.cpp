@@ -137,8 +137,7 @@ void TurnFlow::passTurn()
 
     for (int i = 0; i < s.NoD; ++i) {
         dice.User_Dice[i].enabled = false; // no keeping before the next throw
-        s.KeptDice[i] = 0;
-        dice.User_Dice[i].borderStyle = 0;
+        s.KeptDice[i] = false;
     }
     writer.cmdCheck.visible = false;
     if (g.isNetworkGame() && !g.isLocalPlayer(s.CurrentPlayer))

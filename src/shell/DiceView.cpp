@@ -171,10 +171,11 @@ void DieWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const DieImage &die = m_game.frmDices.User_Dice[m_index];
     const QRectF area = QRectF(rect()).adjusted(2, 2, -2, -2);
-    if (!die.visible || die.face < 1)
+    const int face = m_game.state.DiceValues[m_index];
+    if (!die.visible || face < 1)
         Pictures::paintDieSlot(painter, area);
     else
-        Pictures::paintDie(painter, area, die.face, die.borderStyle == 1, die.enabled && isEnabled());
+        Pictures::paintDie(painter, area, face, m_game.state.KeptDice[m_index], die.enabled && isEnabled());
     if (m_game.advisor.dieMarked(m_index)) { // the hint keeps this die
         painter.setPen(QPen(QColor(230, 150, 20), 3));
         painter.setBrush(Qt::NoBrush);

@@ -183,10 +183,9 @@ void SavedGameFlow::apply(const SavedGame &saved)
 void SavedGameFlow::setStartOfTurn()
 {
     GameState &s = g.state;
-    for (int i = 0; i < MaxDice + 1; ++i) {
-        s.DiceValues[i] = 0;
-        s.KeptDice[i] = 0;
-    }
+    // the dice of the last throw stay on view until the first throw
+    for (int i = 0; i < MaxDice + 1; ++i)
+        s.KeptDice[i] = false;
     s.faceCounts.fill(0);
     s.ThrowNumber = 1;
     s.LastThrowNumber = 1;

@@ -46,8 +46,7 @@ struct Position {
                    .arg(announcementText(s.announcement)).arg(int(s.lastDecision.kind)).arg(s.lastDecision.row).arg(s.lastDecision.col).arg(s.GameOver)
                    .arg(s.NoC).arg(s.NoD);
         for (int i = 0; i < MaxDice; ++i)
-            out << QStringLiteral("die %1 face %2 kept %3 border %4").arg(i).arg(s.DiceValues[i]).arg(s.KeptDice[i])
-                       .arg(g.frmDices.User_Dice[i].borderStyle);
+            out << QStringLiteral("die %1 face %2 kept %3").arg(i).arg(s.DiceValues[i]).arg(int(s.KeptDice[i]));
         out << g.frmDices.lblTalk << QString::number(g.frmDices.enabled);
         for (int p = 1; p <= g.sheetCount(); ++p) {
             const SheetWindow &sheet = g.sheet(p);
@@ -91,7 +90,7 @@ QString probe(Position &p, const QString &what)
     if (parts[0] == u"kept") {
         QStringList d;
         for (int i = 0; i < s.NoD; ++i)
-            d << QStringLiteral("%1%2").arg(s.KeptDice[i]).arg(g.frmDices.User_Dice[i].borderStyle);
+            d << QString::number(int(s.KeptDice[i]));
         return d.join(u' ');
     }
     if (parts[0] == u"cell") // cell player row col
@@ -222,7 +221,7 @@ void TestDispatcher::replaysWhatIsValid_data()
 
     QTest::newRow("second throw") << 3 << false << 0 << QByteArray("thr35126") << "dice" << "3 5 1 2 6 after throw 2";
     QTest::newRow("third throw") << 3 << false << 0 << QByteArray("thr35126thr66666") << "dice" << "6 6 6 6 6 after throw 3";
-    QTest::newRow("keep, release, keep") << 3 << false << 0 << QByteArray("mar2mar4mar4") << "kept" << "00 00 11 00 00";
+    QTest::newRow("keep, release, keep") << 3 << false << 0 << QByteArray("mar2mar4mar4") << "kept" << "0 0 1 0 0";
     QTest::newRow("announce") << 3 << false << 0 << QByteArray("ass4c3") << "announced" << "4 A!";
     QTest::newRow("write by hand") << 3 << false << 0 << QByteArray("wri0c1") << "cell 2 0 1" << "1, player 3 to play";
     QTest::newRow("announce then write") << 3 << false << 0 << QByteArray("ass4c3thr55555wri4c3") << "cell 2 4 3" << "25, player 3 to play";

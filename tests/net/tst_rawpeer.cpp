@@ -278,7 +278,7 @@ void TestRawPeer::refusedMessagesAreNotRelayed()
     raw.send("thr66666mar0mesmarker\r");
     QVERIFY(waitUntil([&] { return three.net.frmTalk.txtOthers == QStringLiteral("marker\r\n"); }));
     QCOMPARE(diceOf(three.game), QStringLiteral("1 1 1 1 1"));
-    QCOMPARE(three.game.state.KeptDice[0], 0);
+    QVERIFY(!three.game.state.KeptDice[0]);
     QCOMPARE(diceOf(server.game), QStringLiteral("1 1 1 1 1"));
 
     server.game.decisions.cmdWrite_Click();
@@ -342,7 +342,7 @@ void TestRawPeer::clientAgainstRawServer()
     QVERIFY(client.game.frmDices.enabled);
     QVERIFY(sendAndWait("thr666666mar0wri0c1"));
     QCOMPARE(diceOf(client.game), QStringLiteral("1 2 3 4 5 6"));
-    QCOMPARE(client.game.state.KeptDice[0], 0);
+    QVERIFY(!client.game.state.KeptDice[0]);
     QCOMPARE(cellText(client.game.sheet(2).griMain.at(Ones, 1)), QString());
 
     client.dice.push({2, 2, 3, 4, 5, 6});

@@ -21,7 +21,7 @@ QString turnState(const Game &g)
     const GameState &s = g.state;
     QString kept;
     for (int i = 0; i < s.NoD; ++i)
-        kept += QString::number(s.KeptDice[i]);
+        kept += QString::number(int(s.KeptDice[i]));
     return QStringLiteral("player %1 throw %2 announced %3 kept %4 grid %5 window %6 check %7")
         .arg(s.CurrentPlayer).arg(s.ThrowNumber).arg(s.announcement.row()).arg(kept)
         .arg(g.currentSheetConst().griMain.Enabled).arg(g.frmDices.enabled).arg(s.CheckMode);

@@ -63,12 +63,11 @@ private Q_SLOTS:
         f.game.decisions.cmdAssign_Click();
         f.click(Sixes, 3);
         for (int i : {0, 1, 4})
-            QCOMPARE(f.game.state.KeptDice[i], 1);
-        QCOMPARE(f.game.state.KeptDice[2], 0);
+            QVERIFY(f.game.state.KeptDice[i]);
+        QVERIFY(!f.game.state.KeptDice[2]);
         f.throwDice({6, 1});
-        QCOMPARE(f.game.state.KeptDice[2], 1); // the new 6 is kept at once
-        QCOMPARE(f.game.frmDices.User_Dice[2].borderStyle, 1);
-        QCOMPARE(f.game.state.KeptDice[3], 0);
+        QVERIFY(f.game.state.KeptDice[2]); // the new 6 is kept at once
+        QVERIFY(!f.game.state.KeptDice[3]);
         f.game.decisions.cmdWrite_Click(); // writes into the announced cell at once
         QCOMPARE(f.cell(Sixes, 3, 1), QStringLiteral("24"));
     }

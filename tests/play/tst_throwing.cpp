@@ -54,12 +54,10 @@ private Q_SLOTS:
         f.throwDice({3, 5, 1, 2, 6});
         f.game.dice.User_Dice_Click(0);
         f.game.dice.Form_KeyPress('2');
-        QCOMPARE(f.game.frmDices.User_Dice[1].borderStyle, 1);
         f.throwDice({4, 4, 4});
         QCOMPARE(faces(f), (QList<int>{3, 5, 4, 4, 4}));
         for (int key : {'1', '2', '3', '4', '5'})
             f.game.dice.Form_KeyPress(key);
-        QCOMPARE(f.game.frmDices.User_Dice[0].borderStyle, 0); // released again
         f.game.dice.Form_KeyPress('1');
         f.throwDice({2}); // only die 1 is free now
         QCOMPARE(faces(f), (QList<int>{3, 2, 4, 4, 4}));
@@ -103,8 +101,7 @@ private Q_SLOTS:
         f.throwDice({1, 2, 3, 4, 5, 6});
         f.game.dice.Form_KeyPress(key);
         for (int i = 0; i < 6; ++i) {
-            QCOMPARE(f.game.state.KeptDice[i], i == die ? 1 : 0);
-            QCOMPARE(f.game.frmDices.User_Dice[i].borderStyle, f.game.state.KeptDice[i]);
+            QCOMPARE(f.game.state.KeptDice[i], i == die);
         }
     }
 
@@ -112,17 +109,17 @@ private Q_SLOTS:
     {
         GameFixture f(2, 1);
         f.game.dice.Form_KeyPress('1');
-        QCOMPARE(f.game.state.KeptDice[0], 0);
+        QVERIFY(!f.game.state.KeptDice[0]);
         f.throwDice({1, 1, 1, 1, 1, 1});
         f.game.dice.Form_KeyPress('1');
         f.game.decisions.cmdWrite_Click();
         f.click(Ones, 1);
         // the next player cannot carry the kept die into his turn
-        QCOMPARE(f.game.state.KeptDice[0], 0);
+        QVERIFY(!f.game.state.KeptDice[0]);
         f.game.dice.Form_KeyPress('1');
         f.game.dice.User_Dice_Click(2);
-        QCOMPARE(f.game.state.KeptDice[0], 0);
-        QCOMPARE(f.game.state.KeptDice[2], 0);
+        QVERIFY(!f.game.state.KeptDice[0]);
+        QVERIFY(!f.game.state.KeptDice[2]);
     }
 
     void nothingMovesWhileTheNamesAreAsked()
@@ -151,7 +148,7 @@ private Q_SLOTS:
         f.throwDice({1, 2, 3, 4, 5});
         QVERIFY(!f.game.frmDices.User_Dice[5].enabled);
         f.game.dice.User_Dice_Click(5);
-        QCOMPARE(f.game.state.KeptDice[5], 0);
+        QVERIFY(!f.game.state.KeptDice[5]);
     }
 
     void networkCopySendsThrowsAndKeeps()
@@ -172,7 +169,6 @@ private Q_SLOTS:
         const int thrown[] = {3, 5, 1, 2, 6};
         f.game.dice.showFaces(thrown);
         QCOMPARE(faces(f), (QList<int>{3, 5, 1, 2, 6}));
-        QCOMPARE(f.game.frmDices.User_Dice[4].face, 6);
         QVERIFY(f.game.frmDices.User_Dice[4].visible);
     }
 };

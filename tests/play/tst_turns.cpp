@@ -47,7 +47,7 @@ private Q_SLOTS:
         QVERIFY(dice.enabled && dice.cmdThrow.enabled);
         QVERIFY(!dice.cmdWrite.enabled && !dice.cmdAssign.enabled);
         for (int i = 0; i < 6; ++i)
-            QVERIFY(!dice.User_Dice[i].enabled && dice.User_Dice[i].borderStyle == 0);
+            QVERIFY(!dice.User_Dice[i].enabled && !f.game.state.KeptDice[i]);
         QCOMPARE(f.game.state.ThrowNumber, 1);
         QCOMPARE(f.game.state.RoundNumber, 0);
         f.writeTurn(Ones, 1, {1, 2, 3, 4, 5, 6});

@@ -20,7 +20,7 @@ private Q_SLOTS:
         QVERIFY(!f.grid().Enabled);
         QVERIFY(!f.sheet().cmdUndo.visible);
         QCOMPARE(f.game.state.ThrowNumber, 2);
-        QCOMPARE(f.game.state.KeptDice[2], 1);
+        QVERIFY(f.game.state.KeptDice[2]);
         QCOMPARE(w.lblTalk, QStringLiteral("Changed decision!"));
     }
 
@@ -35,8 +35,8 @@ private Q_SLOTS:
         QVERIFY(f.game.state.announcement.isNone());
         const DiceWindow &w = f.game.frmDices;
         QVERIFY(w.enabled && w.cmdThrow.enabled && w.cmdWrite.enabled && w.cmdAssign.enabled);
-        QCOMPARE(f.game.state.KeptDice[0], 1); // kept by the announcement, still kept
-        QCOMPARE(f.game.state.KeptDice[1], 1);
+        QVERIFY(f.game.state.KeptDice[0]); // kept by the announcement, still kept
+        QVERIFY(f.game.state.KeptDice[1]);
         QVERIFY(!f.sheet().cmdCheck.visible);
         // the turn goes on as if Assign had not been pressed
         f.game.decisions.cmdWrite_Click();

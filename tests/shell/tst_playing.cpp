@@ -188,13 +188,13 @@ void TestPlaying::digitKeysKeepDice()
     }
     // before the first throw a digit does nothing
     QTest::keyClick(f.diceView()->cmdThrow(), key);
-    QCOMPARE(std::count(std::begin(f.game.state.KeptDice), std::end(f.game.state.KeptDice), 1), 0);
+    QCOMPARE(std::count(std::begin(f.game.state.KeptDice), std::end(f.game.state.KeptDice), true), 0);
 
     f.throwDice({1, 2, 3, 4, 5, 6});
     // the key reaches the window whichever control has the keyboard
     QTest::keyClick(f.diceView()->cmdWrite(), key);
     for (int i = 0; i < 6; ++i)
-        QCOMPARE(f.game.state.KeptDice[i], i == die ? 1 : 0);
+        QCOMPARE(f.game.state.KeptDice[i], i == die);
 }
 
 void TestPlaying::clickOnDieKeepsIt()
@@ -202,10 +202,9 @@ void TestPlaying::clickOnDieKeepsIt()
     ShellFixture f;
     f.throwDice({1, 2, 3, 4, 5, 6});
     QTest::mouseClick(f.diceView()->die(2), Qt::LeftButton);
-    QCOMPARE(f.game.state.KeptDice[2], 1);
-    QCOMPARE(f.game.frmDices.User_Dice[2].borderStyle, 1);
+    QVERIFY(f.game.state.KeptDice[2]);
     QTest::mouseClick(f.diceView()->die(2), Qt::LeftButton);
-    QCOMPARE(f.game.state.KeptDice[2], 0);
+    QVERIFY(!f.game.state.KeptDice[2]);
 }
 
 void TestPlaying::diceWindowWidthFollowsTheDice_data()
@@ -251,7 +250,7 @@ void TestPlaying::buttonsFollowTheTurn()
     QCOMPARE(cellText(f.sheet()->model()->griMain.at(Ones, 3)), QStringLiteral("A!"));
     QVERIFY(dice->isEnabled());
     QVERIFY(!dice->cmdAssign()->isEnabled());
-    QCOMPARE(f.game.state.KeptDice[0], 1);
+    QVERIFY(f.game.state.KeptDice[0]);
 }
 
 void TestPlaying::wholeGameEndsWithTheBestScores_data()

@@ -45,7 +45,7 @@ private:
     void throwDice(Game &g, ScriptedDiceSource &dice)
     {
         for (int i = 0; i < g.state.NoD; ++i)
-            if (g.state.KeptDice[i] == 0)
+            if (!g.state.KeptDice[i])
                 dice.push({int(m_random.bounded(6)) + 1});
         g.dice.cmdThrow_Click();
         ++throws;
