@@ -1,6 +1,5 @@
 #include "play/Game.h"
 
-#include "rules/InPlaceText.h"
 
 #include <QMetaMethod>
 
@@ -32,9 +31,7 @@ QString Game::paddedName(int player) const
 
 void Game::captionDiceWindow(int player)
 {
-    static const QString blanks(NameWidth, u' ');
-    const QStringView name = QStringView(PlayerNames[player]).left(NameWidth);
-    assignJoined(frmDices.caption, {tr(Text::DiceCaption), name, QStringView(blanks).left(NameWidth - name.size())});
+    frmDices.caption = tr(Text::DiceCaption) + paddedName(player);
 }
 
 void Game::connectNotify(const QMetaMethod &signal)

@@ -1,7 +1,6 @@
 #include "play/Percentages.h"
 
 #include "play/Game.h"
-#include "rules/InPlaceText.h"
 
 #include <QLocale>
 
@@ -85,11 +84,31 @@ QString Percentages::label(int figure, float ratio, QStringView separator)
     return QString(reinterpret_cast<const QChar *>(first), buffer + LabelRoom - first);
 }
 
-void Percentages::setLabel(QString &target, int figure, float ratio) const
+QString Percentages::achievedLabel(int player, int section) const
 {
-    char16_t buffer[LabelRoom];
-    const char16_t *first = renderLabel(buffer + LabelRoom, figure, ratio, m_separator);
-    assignInPlace(target, QStringView(first, buffer + LabelRoom - first));
+    if (!AchievedShown[player][section])
+        return {};
+    const int sum = AchievedSum[player][section], maximum = AchievedMax[player][section];
+    return label(sum, maximum ? float(sum) / float(maximum) : 0.0f, m_separator);
+}
+
+QString Percentages::sheetLabel(const Grid &grid, int columns, int section)
+{
+    const int maximum = ColumnSectionMaxima[section] * columns;
+    if (maximum == 0)
+        return {};
+    int achieved = 0;
+    for (int c = 0; c < columns; ++c)
+        achieved += grid.value(SectionSumRow[section], c);
+    return label(achieved, float(achieved) / float(maximum));
+}
+
+QString Percentages::possibleLabel(int player, int section) const
+{
+    if (!PossibleShown[player][section])
+        return {};
+    const int figure = PossibleSum[player][section], maximum = g.state.SectionMaxima[section];
+    return label(figure, maximum ? float(figure) / float(maximum) : 0.0f, m_separator);
 }
 
 void Percentages::reset(int player)
@@ -102,6 +121,8 @@ void Percentages::reset(int player)
         AchievedSum[player][k] = 0;
         AchievedMax[player][k] = 0;
         PossibleSum[player][k] = noc * ColumnSectionMaxima[k];
+        AchievedShown[player][k] = false;
+        PossibleShown[player][k] = false;
     }
 }
 
@@ -110,29 +131,27 @@ void Percentages::AddAchieved(int section, int value, int maximum)
     const int p = g.state.CurrentPlayer;
     AchievedMax[p][section] += maximum;
     AchievedSum[p][section] += value;
-    QString &text = g.currentSheet().lblPercent[section];
-    setLabel(text, AchievedSum[p][section], float(AchievedSum[p][section]) / float(AchievedMax[p][section]));
+    AchievedShown[p][section] = true;
 }
 
 void Percentages::LowerPossible(int section, int shortfall)
 {
     const int p = g.state.CurrentPlayer;
     PossibleSum[p][section] -= shortfall;
-    QString &text = g.currentSheet().lblPossPercent[section];
-    setLabel(text, PossibleSum[p][section], float(PossibleSum[p][section]) / float(g.state.SectionMaxima[section]));
+    PossibleShown[p][section] = true;
 }
 
 void Percentages::SetAchieved(int player, int section, int sum, int maximum)
 {
     AchievedMax[player][section] = maximum;
     AchievedSum[player][section] = sum;
-    setLabel(g.sheet(player).lblPercent[section], sum, maximum ? float(sum) / float(maximum) : 0.0f);
+    AchievedShown[player][section] = true;
 }
 
-void Percentages::SetPossible(int player, int section, int figure, int maximum)
+void Percentages::SetPossible(int player, int section, int figure)
 {
     PossibleSum[player][section] = figure;
-    setLabel(g.sheet(player).lblPossPercent[section], figure, maximum ? float(figure) / float(maximum) : 0.0f);
+    PossibleShown[player][section] = true;
 }
 
 Percentages::PlayerFigures Percentages::playerFigures(int player) const
@@ -141,6 +160,8 @@ Percentages::PlayerFigures Percentages::playerFigures(int player) const
     std::copy_n(AchievedSum[player], Sections, f.achievedSum);
     std::copy_n(AchievedMax[player], Sections, f.achievedMax);
     std::copy_n(PossibleSum[player], Sections, f.possibleSum);
+    std::copy_n(AchievedShown[player], Sections, f.achievedShown);
+    std::copy_n(PossibleShown[player], Sections, f.possibleShown);
     return f;
 }
 
@@ -149,6 +170,8 @@ void Percentages::setPlayerFigures(int player, const PlayerFigures &f)
     std::copy_n(f.achievedSum, Sections, AchievedSum[player]);
     std::copy_n(f.achievedMax, Sections, AchievedMax[player]);
     std::copy_n(f.possibleSum, Sections, PossibleSum[player]);
+    std::copy_n(f.achievedShown, Sections, AchievedShown[player]);
+    std::copy_n(f.possibleShown, Sections, PossibleShown[player]);
 }
 
 Percentages::Figures Percentages::figures() const

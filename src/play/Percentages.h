@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/Grid.h"
 #include "rules/SheetLayout.h"
 
 #include <QString>
@@ -7,7 +8,8 @@
 class Game;
 
 // The achieved and still-possible figures of each player, per section
-// (0 upper, 1 middle, 2 lower, 3 whole sheet), and their labels on the sheets.
+// (0 upper, 1 middle, 2 lower, 3 whole sheet), and the labels the sheets show
+// beside each section, made from them.
 class Percentages {
 public:
     explicit Percentages(Game &game) : g(game) {}
@@ -20,7 +22,15 @@ public:
     void AddAchieved(int section, int value, int maximum);
     void LowerPossible(int section, int shortfall);
     void SetAchieved(int player, int section, int sum, int maximum);
-    void SetPossible(int player, int section, int figure, int maximum);
+    void SetPossible(int player, int section, int figure);
+
+    // "45 (33.3%)" beside a player's sheet: empty until the section's figure
+    // first changes in this game.
+    QString achievedLabel(int player, int section) const;
+    QString possibleLabel(int player, int section) const;
+    // The achieved label of a whole sheet of `columns` columns that has no
+    // figures of its own (a best-score entry): its section sums against their maxima.
+    static QString sheetLabel(const Grid &grid, int columns, int section);
 
     // "45 (33.3%)": the figure, and the ratio in per cent with one decimal,
     // with the locale's decimal separator (or the one given).
@@ -30,12 +40,16 @@ public:
     int AchievedSum[MaxPlayers + 1][Sections] = {};
     int AchievedMax[MaxPlayers + 1][Sections] = {};
     int PossibleSum[MaxPlayers + 1][Sections] = {};
+    bool AchievedShown[MaxPlayers + 1][Sections] = {};
+    bool PossibleShown[MaxPlayers + 1][Sections] = {};
 
-    // One player's twelve figures, as one value (undo keeps them).
+    // One player's figures, and which of them are shown yet, as one value (undo keeps them).
     struct PlayerFigures {
         int achievedSum[Sections] = {};
         int achievedMax[Sections] = {};
         int possibleSum[Sections] = {};
+        bool achievedShown[Sections] = {};
+        bool possibleShown[Sections] = {};
     };
     PlayerFigures playerFigures(int player) const;
     void setPlayerFigures(int player, const PlayerFigures &figures);
@@ -49,8 +63,6 @@ public:
 
 private:
 
-    // Writes a label into the sheet's text, in its own buffer where it can.
-    void setLabel(QString &target, int figure, float ratio) const;
 
     Game &g;
     QString m_separator = QStringLiteral("."); // the locale's, taken when a game starts

@@ -33,8 +33,6 @@ public:
     QString resultText() const { return result ? QString::number(*result) : QString(); }
     QString lblDate;
     bool lblDateVisible = false;
-    QString lblPercent[4];
-    QString lblPossPercent[4];
     QString lblAssign;
     QString lblHand;
     bool computer = false; // the seat is played by the computer

@@ -115,8 +115,6 @@ void UndoFlow::rememberBeforeWrite()
     m_beforeWrite.cells = sheet.griMain.cells;
     m_beforeWrite.result = sheet.result;
     m_beforeWrite.figures = g.percent.playerFigures(player);
-    std::copy_n(sheet.lblPercent, Percentages::Sections, m_beforeWrite.percentLabels);
-    std::copy_n(sheet.lblPossPercent, Percentages::Sections, m_beforeWrite.possibleLabels);
 }
 
 void UndoFlow::restoreBeforeWrite()
@@ -126,6 +124,4 @@ void UndoFlow::restoreBeforeWrite()
     sheet.griMain.cells = m_beforeWrite.cells;
     sheet.result = m_beforeWrite.result;
     g.percent.setPlayerFigures(player, m_beforeWrite.figures);
-    std::copy_n(m_beforeWrite.percentLabels, Percentages::Sections, sheet.lblPercent);
-    std::copy_n(m_beforeWrite.possibleLabels, Percentages::Sections, sheet.lblPossPercent);
 }

@@ -22,14 +22,12 @@ public:
 
     // Everything a write may change on its writer's sheet, as it was just
     // before the write: the cells (sums included), the total, and the
-    // percentage figures with their labels. Taking a write back puts it back
+    // percentage figures (and so their labels). Taking a write back puts it back
     // whole, however many sums and sections the write touched.
     struct BeforeWrite {
         Grid::Cells cells;
         std::optional<int> result;
-        Percentages::PlayerFigures figures;
-        QString percentLabels[Percentages::Sections];
-        QString possibleLabels[Percentages::Sections];
+        Percentages::PlayerFigures figures; // with the labels they show
     };
     // Taken of the current player at the start of every real write.
     void rememberBeforeWrite();

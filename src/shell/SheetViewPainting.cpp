@@ -161,7 +161,12 @@ void SheetView::paintFooter(QPainter &painter)
 void SheetView::paintPercentages(QPainter &painter)
 {
     const auto kind = m_sheet->kind();
-    for (int k = 0; k < 4; ++k) {
+    // a player's sheet shows the game's figures; a best-score entry its own sums
+    const Percentages &figures = m_game.percent;
+    for (int k = 0; k < Percentages::Sections; ++k) {
+        const QString achievedText = m_player > 0 ? figures.achievedLabel(m_player, k)
+                                                  : Percentages::sheetLabel(m_sheet->griMain, m_sheet->columns(), k);
+        const QString possibleText = m_player > 0 ? figures.possibleLabel(m_player, k) : QString();
         const QRectF achieved = toView(percentRect(kind, k));
         const QRectF possible = toView(possPercentRect(kind, k));
         painter.fillRect(achieved, m_percentBack);
@@ -169,10 +174,10 @@ void SheetView::paintPercentages(QPainter &painter)
         painter.setFont(scaledFont(150, true));
         painter.setPen(sumInk());
         painter.drawText(achieved.adjusted(4 * scale() * TwipsPerPixel, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_sheet->lblPercent[k]);
+                         achievedText);
         painter.setFont(scaledFont(140));
         painter.setPen(QColor(96, 96, 96));
         painter.drawText(possible.adjusted(4 * scale() * TwipsPerPixel, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_sheet->lblPossPercent[k]);
+                         possibleText);
     }
 }

@@ -129,24 +129,7 @@ void BestScoresWindow::ShowScoreSheet()
     sheet->caption = QString::number(k) + QStringLiteral(" : ") + list.ScoreNames[entry].leftJustified(20, u' ', true);
     sheet->geometry = {1000, 600, SheetWindow::widthFor(sheet->kind(), g.state.PercentShown), 5300};
     ScoreSheet = std::move(sheet);
-
-    for (int section = 0; section < SectionCount; ++section) {
-        int achieved = 0;
-        for (int c = 0; c < columns; ++c)
-            achieved += grid.value(SectionSumRow[section], c);
-        ScoreSheet->lblPercent[section] = QString::number(achieved);
-        FormatPercentLabel(section, ColumnSectionMaxima[section], columns);
-    }
     requestFocus();
-}
-
-void BestScoresWindow::FormatPercentLabel(int index, int maximum, int columns)
-{
-    if (!ScoreSheet || index < 0 || index > 3 || maximum * columns == 0)
-        return;
-    QString &label = ScoreSheet->lblPercent[index];
-    const int value = cellValue(label);
-    label = Percentages::label(value, float(value) / float(maximum * columns));
 }
 
 void BestScoresWindow::cmdReset_Click()

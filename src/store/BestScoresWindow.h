@@ -55,7 +55,6 @@ public:
     void LoadScoreList();
     void SetScoreHeader();
     void ShowScoreSheet();
-    void FormatPercentLabel(int index, int maximum, int columns);
 
     void lstScores_Click(int index);
     void lstScores_DblClick();

@@ -37,7 +37,6 @@ void RebuildAchievedPercentages(Game &game)
 void RebuildPossiblePercentages(Game &game)
 {
     const int noc = game.state.NoC;
-    const int *maxima = game.state.SectionMaxima;
     for (int p = 1; p <= game.sheetCount(); ++p) {
         const Grid &grid = game.sheet(p).griMain;
         auto valueOr = [&](int row, int col, int best) {
@@ -57,7 +56,7 @@ void RebuildPossiblePercentages(Game &game)
         }
         figure[3] = figure[0] + figure[1] + figure[2];
         for (int k = 0; k < 3; ++k)
-            game.percent.SetPossible(p, k, figure[k], maxima[k]);
-        game.percent.SetPossible(p, 3, figure[3], maxima[0] + maxima[1] + maxima[2]);
+            game.percent.SetPossible(p, k, figure[k]);
+        game.percent.SetPossible(p, 3, figure[3]);
     }
 }

@@ -36,8 +36,8 @@ private Q_SLOTS:
         QCOMPARE(Percentages::label(45, 45.0f / 135.0f), QStringLiteral("45 (33,3%)"));
         GameFixture f(1, 1);
         f.writeTurn(Straight, 1, {1, 2, 3, 4, 5, 5});
-        QCOMPARE(f.sheet().lblPercent[2], QStringLiteral("45 (90,0%)"));
-        QCOMPARE(f.sheet().lblPossPercent[2], QStringLiteral("1123 (99,6%)"));
+        QCOMPARE(f.game.percent.achievedLabel(1, 2), QStringLiteral("45 (90,0%)"));
+        QCOMPARE(f.game.percent.possibleLabel(1, 2), QStringLiteral("1123 (99,6%)"));
     }
 
     // Whatever figures and separator come in, a label stays a label.
@@ -67,25 +67,25 @@ private Q_SLOTS:
         QFETCH(QString, achieved);
         QFETCH(QString, possible);
         GameFixture f(1, 1);
-        QCOMPARE(f.sheet().lblPercent[2], QString()); // empty until the section is first updated
+        QCOMPARE(f.game.percent.achievedLabel(1, 2), QString()); // empty until the section is first updated
         f.writeTurn(row, 1, dice);
-        QCOMPARE(f.sheet().lblPercent[2], achieved);
-        QCOMPARE(f.sheet().lblPossPercent[2], possible);
-        QCOMPARE(f.sheet().lblPercent[3], achieved);
-        QCOMPARE(f.sheet().lblPercent[0], QString());
+        QCOMPARE(f.game.percent.achievedLabel(1, 2), achieved);
+        QCOMPARE(f.game.percent.possibleLabel(1, 2), possible);
+        QCOMPARE(f.game.percent.achievedLabel(1, 3), achieved);
+        QCOMPARE(f.game.percent.achievedLabel(1, 0), QString());
     }
 
     void upperShortfallCountsALostBonus()
     {
         GameFixture f(1, 1);
         f.writeTurn(Sixes, 1, {6, 6, 1, 2, 3, 4}); // 12: 18 short
-        QCOMPARE(f.sheet().lblPossPercent[0], QStringLiteral("522 (96.7%)"));
+        QCOMPARE(f.game.percent.possibleLabel(1, 0), QStringLiteral("522 (96.7%)"));
         f.writeTurn(Sixes, 2, {1, 1, 1, 2, 3, 4}); // Up column: Sixes needs Max first, refused
-        QCOMPARE(f.sheet().lblPossPercent[0], QStringLiteral("522 (96.7%)"));
+        QCOMPARE(f.game.percent.possibleLabel(1, 0), QStringLiteral("522 (96.7%)"));
         f.click(Fives, 1); // the same dice into Fives: 0, 25 short, the bonus still reachable (62)
-        QCOMPARE(f.sheet().lblPossPercent[0], QStringLiteral("497 (92.0%)"));
+        QCOMPARE(f.game.percent.possibleLabel(1, 0), QStringLiteral("497 (92.0%)"));
         f.writeTurn(Fours, 1, {1, 1, 1, 2, 3, 5}); // 0: the column can reach 42 only, so 20 + the bonus short
-        QCOMPARE(f.sheet().lblPossPercent[0], QStringLiteral("447 (82.8%)"));
+        QCOMPARE(f.game.percent.possibleLabel(1, 0), QStringLiteral("447 (82.8%)"));
     }
 
     void negativeDifferenceShowsNegativeFigures()
@@ -95,7 +95,7 @@ private Q_SLOTS:
         f.writeTurn(Max, 1, {1, 2, 2, 2, 2, 6});  // 14
         f.writeTurn(Ones, 1, {1, 2, 3, 4, 5, 6}); // 1: (14 - 26) * 1 = -12
         QCOMPARE(f.cell(Difference, 1), QStringLiteral("-12"));
-        QCOMPARE(f.sheet().lblPercent[1], QStringLiteral("-12 (-9.6%)"));
+        QCOMPARE(f.game.percent.achievedLabel(1, 1), QStringLiteral("-12 (-9.6%)"));
     }
 };
 

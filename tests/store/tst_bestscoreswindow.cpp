@@ -156,10 +156,10 @@ private Q_SLOTS:
         QCOMPARE(sheet.geometry.left, 1000);
         QCOMPARE(sheet.geometry.top, 600);
         QCOMPARE(sheet.geometry.width, 4350);
-        QCOMPARE(sheet.lblPercent[0], QStringLiteral("512 (94.8%)"));
-        QCOMPARE(sheet.lblPercent[1], QStringLiteral("186 (37.2%)"));
-        QCOMPARE(sheet.lblPercent[2], QStringLiteral("928 (82.3%)"));
-        QCOMPARE(sheet.lblPercent[3], QStringLiteral("1626 (75.0%)"));
+        QCOMPARE(Percentages::sheetLabel(sheet.griMain, sheet.columns(), 0), QStringLiteral("512 (94.8%)"));
+        QCOMPARE(Percentages::sheetLabel(sheet.griMain, sheet.columns(), 1), QStringLiteral("186 (37.2%)"));
+        QCOMPARE(Percentages::sheetLabel(sheet.griMain, sheet.columns(), 2), QStringLiteral("928 (82.3%)"));
+        QCOMPARE(Percentages::sheetLabel(sheet.griMain, sheet.columns(), 3), QStringLiteral("1626 (75.0%)"));
         QCOMPARE(f.game.state.NextSheetLeft, 0);
 
         window.lstScores_Click(1);

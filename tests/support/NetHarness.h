@@ -110,13 +110,14 @@ inline QString fingerprint(const Game &game)
     f << dice.join(u' ');
     for (int p = 1; p <= MaxPlayers; ++p)
         f << game.PlayerNames[p];
-    for (const auto &sheet : game.Sheets) {
+    for (int p = 1; p <= game.sheetCount(); ++p) {
+        const SheetWindow *sheet = game.Sheets.at(size_t(p - 1)).get();
         f << sheet->caption << sheet->resultText();
         for (int r = 0; r < SheetRows; ++r)
             for (int c = 0; c < sheet->columns(); ++c)
                 f << cellText(sheet->griMain.at(r, c));
         for (int k = 0; k < 4; ++k)
-            f << sheet->lblPercent[k] << sheet->lblPossPercent[k];
+            f << game.percent.achievedLabel(p, k) << game.percent.possibleLabel(p, k);
     }
     return f.join(u'|');
 }

@@ -21,7 +21,7 @@ inline QStringList sheetSnapshot(Game &game, int player)
     for (int k = 0; k < 4; ++k) {
         lines << QStringLiteral("section %1: %2 / %3 | achieved %4 of %5, possible %6")
                      .arg(k)
-                     .arg(sheet.lblPercent[k], sheet.lblPossPercent[k])
+                     .arg(game.percent.achievedLabel(player, k), game.percent.possibleLabel(player, k))
                      .arg(game.percent.AchievedSum[player][k])
                      .arg(game.percent.AchievedMax[player][k])
                      .arg(game.percent.PossibleSum[player][k]);
