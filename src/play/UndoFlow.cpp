@@ -2,8 +2,6 @@
 
 #include "play/Game.h"
 
-#include <algorithm>
-
 void UndoFlow::cmdUndo_Click(int sheetPlayer)
 {
     ChangeGuard guard(g);

@@ -3,8 +3,6 @@
 #include "play/Percentages.h"
 #include "rules/Grid.h"
 
-#include <QString>
-
 #include <optional>
 
 class Game;

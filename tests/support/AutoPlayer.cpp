@@ -37,7 +37,7 @@ bool AutoPlayer::writeSomewhere()
     if (cell.first < 0)
         return false;
     const int player = g.state.CurrentPlayer;
-    const QStringList before = m_options.undo ? sheetSnapshot(g, player) : QStringList();
+    const QStringList before = m_options.undo && onUndo ? sheetSnapshot(g, player) : QStringList();
     if (g.state.ThrowNumber <= 2)
         ++m_handWrites;
     g.turn.clickCell(player, cell.first, cell.second);
@@ -63,7 +63,7 @@ bool AutoPlayer::announceSomewhere()
         return g.state.announcement.isNone() && !g.frmDices.cmdAssign.enabled;
     }
     const int player = g.state.CurrentPlayer;
-    const QStringList before = m_options.undo ? sheetSnapshot(g, player) : QStringList();
+    const QStringList before = m_options.undo && onUndo ? sheetSnapshot(g, player) : QStringList();
     g.decisions.cmdAssign_Click();
     if (!g.state.announcement.isArmed())
         return true; // "You can't assign": the turn goes on
@@ -99,7 +99,7 @@ bool AutoPlayer::step()
     } else if (w.cmdWrite.enabled) {
         g.decisions.cmdWrite_Click();
         if (m_options.undo && g.state.announcement.isNone() && chance(10)) {
-            const QStringList before = sheetSnapshot(g, g.state.CurrentPlayer);
+            const QStringList before = onUndo ? sheetSnapshot(g, g.state.CurrentPlayer) : QStringList();
             g.undo.cmdUndo_Click(g.state.CurrentPlayer);
             ++m_undos;
             if (onUndo)
