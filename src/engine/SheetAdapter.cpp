@@ -1,6 +1,5 @@
 #include "engine/SheetAdapter.h"
 
-#include "rules/CellText.h"
 #include "rules/ColumnRules.h"
 
 namespace engine {

@@ -1,6 +1,5 @@
 #include "net/MessageDispatcher.h"
 
-#include "rules/CellText.h"
 #include "rules/ColumnRules.h"
 #include "play/Game.h"
 

@@ -4,7 +4,6 @@
 #include "net/NetLog.h"
 #include "net/TalkWindow.h"
 #include "play/Game.h"
-#include "rules/CellText.h"
 #include "rules/ColumnRules.h"
 
 #include <QScopeGuard>

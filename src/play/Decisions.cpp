@@ -1,7 +1,6 @@
 #include "play/Decisions.h"
 
 #include "play/Game.h"
-#include "rules/CellText.h"
 #include "rules/ColumnRules.h"
 
 void Decisions::cmdAssign_Click()

@@ -62,8 +62,6 @@ public:
     void setFigures(const Figures &figures);
 
 private:
-
-
     Game &g;
     QString m_separator = QStringLiteral("."); // the locale's, taken when a game starts
 };

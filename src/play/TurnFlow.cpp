@@ -1,7 +1,6 @@
 #include "play/TurnFlow.h"
 
 #include "play/Game.h"
-#include "rules/CellText.h"
 #include "rules/ColumnRules.h"
 
 TurnFlow::TurnFlow(Game &game)

@@ -1,7 +1,6 @@
 #include "shell/SheetView.h"
 
 #include "play/Game.h"
-#include "rules/CellText.h"
 #include "shell/Pictures.h"
 #include "shell/SheetLook.h"
 #include "shell/Twips.h"

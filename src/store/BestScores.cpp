@@ -1,7 +1,6 @@
 #include "store/BestScores.h"
 
 #include "play/Game.h"
-#include "rules/CellText.h"
 #include "store/ScoreFile.h"
 #include "store/Store.h"
 

@@ -2,7 +2,6 @@
 
 #include "play/Game.h"
 #include "play/Percentages.h"
-#include "rules/CellText.h"
 #include "store/ScoreFile.h"
 #include "store/Store.h"
 

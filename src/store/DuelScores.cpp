@@ -1,7 +1,6 @@
 #include "store/DuelScores.h"
 
 #include "play/Game.h"
-#include "rules/CellText.h"
 #include "store/DuelFile.h"
 #include "store/Store.h"
 #include "texts/CodePage.h"

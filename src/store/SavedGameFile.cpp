@@ -1,6 +1,5 @@
 #include "store/SavedGameFile.h"
 
-#include "rules/CellText.h"
 #include "store/ReachablePosition.h"
 #include "rules/SheetRows.h"
 #include "store/Scrambling.h"

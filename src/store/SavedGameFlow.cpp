@@ -1,7 +1,6 @@
 #include "store/SavedGameFlow.h"
 
 #include "play/Game.h"
-#include "rules/CellText.h"
 #include "play/Remembered.h"
 #include "store/FileChooser.h"
 #include "store/PercentRecount.h"
