@@ -26,7 +26,7 @@ quint16 Connection::serverPort() const
 
 int Connection::MaxSocket() const
 {
-    if (m_isServer != 1)
+    if (!m_isServer)
         return 0;
     int count = 0;
     for (const auto &peer : m_peers)
@@ -67,11 +67,11 @@ qint64 Connection::bufferedBytes() const
     return total;
 }
 
-bool Connection::PrepareNetwork(int IsServer1, const QString &ServerAddress1)
+bool Connection::PrepareNetwork(bool IsServer1, const QString &ServerAddress1)
 {
-    setIsServer(IsServer1);
+    m_isServer = IsServer1;
 
-    if (IsServer1 != 1) {
+    if (!IsServer1) {
         const ::ServerAddress address = ::ServerAddress::parse(ServerAddress1, m_port);
         if (!address.valid) {
             m_failure = address.badPort ? NetFailure{Text::NetBadPort, {ServerAddress1.section(u':', -1)}}
@@ -98,7 +98,7 @@ bool Connection::PrepareNetwork(int IsServer1, const QString &ServerAddress1)
 
 void Connection::Connect()
 {
-    if (m_isServer == 1) {
+    if (m_isServer) {
         // A game of one needs nobody to wait for.
         if (m_players <= 1 && m_player == 0)
             numberClients();
@@ -117,7 +117,7 @@ void Connection::addPeer(QTcpSocket *socket, bool up)
     Peer *p = peer.get();
     p->socket = socket;
     p->up = up;
-    if (m_isServer != 1)
+    if (!m_isServer)
         p->player = 1; // everything a client hears comes through the server
     m_peers.push_back(std::move(peer));
 
@@ -180,7 +180,7 @@ void Connection::SendData(const QString &DataToSend)
 
 void Connection::relay(const QByteArray &message, int fromPlayer)
 {
-    if (m_isServer != 1)
+    if (!m_isServer)
         return;
     for (const auto &peer : m_peers) {
         if (!peer->gone && peer->player != 0 && peer->player != fromPlayer
@@ -192,7 +192,7 @@ void Connection::relay(const QByteArray &message, int fromPlayer)
 void Connection::onClientError(Peer *peer)
 {
     // A server's peers and connected sockets report through disconnected().
-    if (m_isServer == 1 || peer->gone || peer->up)
+    if (m_isServer || peer->gone || peer->up)
         return;
     const auto error = peer->socket->error();
     qCInfo(lcNet) << "cannot connect to" << m_host << m_remotePort << peer->socket->errorString();
@@ -209,7 +209,7 @@ void Connection::onDisconnected(Peer *peer)
 {
     if (peer->gone)
         return;
-    if (m_isServer == 1) {
+    if (m_isServer) {
         if (m_player == 0) {
             // Left before the game started: the next caller takes the place.
             qCInfo(lcNet) << "a client left before the game started";
@@ -236,16 +236,16 @@ void Connection::dropPeer(Peer &peer, bool flooded)
 {
     const int player = peer.player;
     closePeer(peer);
-    if (m_isServer != 1 && m_player == 0) {
+    if (!m_isServer && m_player == 0) {
         fail(Text::NetServerFlooded);
         return;
     }
-    if (m_isServer == 1 && m_player == 0)
+    if (m_isServer && m_player == 0)
         return;
-    NetFailure failure = m_isServer == 1
+    NetFailure failure = m_isServer
         ? NetFailure{flooded ? Text::NetPeerFlooded : Text::NetPeerLost, {QString::number(player)}}
         : NetFailure{flooded ? Text::NetServerFlooded : Text::NetServerLost, {}};
-    Q_EMIT lost(m_isServer == 1 ? player : 1, failure);
+    Q_EMIT lost(m_isServer ? player : 1, failure);
 }
 
 void Connection::closePeer(Peer &peer, bool sendFirst)

@@ -44,8 +44,6 @@ public:
     int Player() const { return m_player; }
     void setPlayer(int player) { m_player = player; }
     void Clear();
-    int IsServer() const { return m_isServer; }
-    void setIsServer(int isServer) { m_isServer = isServer; }
     int Players() const { return m_players; }
     void setPlayers(int players) { m_players = players; }
     // Client: starts connecting. Server: nothing more to do, it is listening.
@@ -54,11 +52,11 @@ public:
     void SendData(const QString &DataToSend) override;
     // Sets the role and prepares: the server starts listening, the client
     // reads the address. False, with failure() telling why, when it cannot.
-    bool PrepareNetwork(int IsServer1, const QString &ServerAddress1);
+    bool PrepareNetwork(bool IsServer1, const QString &ServerAddress1);
 
     // --- NetLink
     int player() const override { return m_player; }
-    bool isServer() const override { return m_isServer == 1; }
+    bool isServer() const override { return m_isServer; }
     void aboutToAct() override;
 
     // The port the server listens on and the client connects to when the
@@ -117,7 +115,7 @@ private:
     void removeGonePeers();
 
     int m_player = 0;
-    int m_isServer = 0;
+    bool m_isServer = false;
     int m_players = 0;
     quint16 m_port = DefaultPort;
     QString m_host;

@@ -31,7 +31,7 @@ void Connection::onBytesWritten()
 
 bool Connection::relayBackedUp() const
 {
-    if (m_isServer != 1)
+    if (!m_isServer)
         return false;
     for (const auto &peer : m_peers)
         if (!peer->gone && peer->socket->bytesToWrite() > MaxRelayBacklog)
@@ -89,14 +89,14 @@ void Connection::dispatchFrom(Peer &peer)
     const int generation = m_generation;
     QByteArray data = std::exchange(peer.pending, {});
 
-    if (m_isServer != 1 && m_player == 0)
+    if (!m_isServer && m_player == 0)
         takeStart(data);
     if (generation != m_generation || peer.gone)
         return;
     if (m_player != 0 && m_dispatcher) {
         // A client's bytes are read only after the game has all its players.
-        if (m_isServer != 1 || peer.player != 0) {
-            m_dispatcher->DispatchMessages(data, m_isServer == 1 ? peer.player : 0);
+        if (!m_isServer || peer.player != 0) {
+            m_dispatcher->DispatchMessages(data, m_isServer ? peer.player : 0);
             if (!self || generation != m_generation || peer.gone)
                 return;
         }

@@ -37,7 +37,7 @@ void NetLogDialog::cmdOk_Click()
             g.remembered->setServerAddress(txtServerAddress);
         g.remembered->setPort(port);
     }
-    m_net.settingsAccepted(chkServer ? 1 : 0, txtServerAddress);
+    m_net.settingsAccepted(chkServer, txtServerAddress);
 }
 
 void NetLogDialog::cmdCancel_Click()

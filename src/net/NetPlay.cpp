@@ -38,7 +38,7 @@ void NetPlay::beginNetworkGame()
     frmNetLog.show();
 }
 
-void NetPlay::settingsAccepted(int isServer, const QString &address)
+void NetPlay::settingsAccepted(bool isServer, const QString &address)
 {
     ChangeGuard guard(g);
     g.state.NetworkGame = true;
@@ -55,7 +55,7 @@ void NetPlay::settingsAccepted(int isServer, const QString &address)
     network->setDispatcher(&m_dispatcher);
 
     m_phase = Phase::Connecting;
-    frmWait.show(isServer == 1 ? text(Text::ServerStatus, Language::English) : text(Text::ClientStatus, Language::English));
+    frmWait.show(isServer ? text(Text::ServerStatus, Language::English) : text(Text::ClientStatus, Language::English));
     if (!network->PrepareNetwork(isServer, address)) {
         frmWait.showFailure(network->failure().text(g.language()));
         return;

@@ -43,7 +43,7 @@ public:
     void beginNetworkGame() override;
 
     // The windows' answers.
-    void settingsAccepted(int isServer, const QString &address);
+    void settingsAccepted(bool isServer, const QString &address);
     void settingsCancelled();
     void waitCancelled();
 

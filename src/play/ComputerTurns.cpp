@@ -10,14 +10,20 @@ ComputerTurns::ComputerTurns(Game &game)
     QObject::connect(&m_timer, &QTimer::timeout, &g, [this] { stepNow(); });
 }
 
-int ComputerTurns::pauseMs(int speed)
+int ComputerTurns::pauseMs(ComputerSpeed speed)
 {
     switch (speed) {
-    case Slow: return 1400;
-    case Normal: return 700;
-    case Fast: return 250;
-    default: return 0;
+    case ComputerSpeed::Slow: return 1400;
+    case ComputerSpeed::Normal: return 700;
+    case ComputerSpeed::Fast: return 250;
+    case ComputerSpeed::Instant: break;
     }
+    return 0;
+}
+
+QString ComputerTurns::sheetLabel(int player) const
+{
+    return isComputer(player) ? g.tr(Text::ComputerLabel) : QString();
 }
 
 bool ComputerTurns::isComputer(int player) const
@@ -66,7 +72,7 @@ void ComputerTurns::stepNow()
     if (s.GameOver || g.isNetworkGame() || !isComputer(s.CurrentPlayer) || !g.frmDices.loaded)
         return;
     m_acting = true;
-    const bool acted = g.menu.computerSpeed == Instant ? m_player.playTurn() : m_player.step();
+    const bool acted = g.menu.computerSpeed == ComputerSpeed::Instant ? m_player.playTurn() : m_player.step();
     m_acting = false;
     m_stalledAt = acted ? 0 : signature();
     // a computer's sheet offers the person no buttons: nobody takes its

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/ComputerPlayer.h"
+#include "play/GameState.h"
 
 #include <QTimer>
 
@@ -14,10 +15,11 @@ class ComputerTurns {
 public:
     explicit ComputerTurns(Game &game);
 
-    enum Speed { Slow, Normal, Fast, Instant };
-    static int pauseMs(int speed);
+    static int pauseMs(ComputerSpeed speed);
 
     bool isComputer(int player) const;
+    // What a computer's sheet says under its grid, in the game's language; empty for a person.
+    QString sheetLabel(int player) const;
     bool anyComputer() const;
     // True while the computer's own step runs: its input is let through.
     bool acting() const { return m_acting; }

@@ -47,13 +47,16 @@ struct GameState {
 };
 
 // The check-mark settings of the main menu: nothing else stores options.
+// The pause between a computer player's steps.
+enum class ComputerSpeed { Slow, Normal, Fast, Instant };
+
 struct MenuState {
     bool english = true;
     bool percentage = true;
     bool optionsDuel = true;
     bool optionsDuelEnabled = true;
     bool optionsStatistics = false;
-    int computerSpeed = 1; // the pause between a computer's steps: slow, normal, fast, instant
+    ComputerSpeed computerSpeed = ComputerSpeed::Normal;
 };
 
 // How the main window was last arranged for a game.

@@ -117,10 +117,10 @@ bool MainMenu::checked(Entry entry) const
     case mnuPercentage: return g.menu.percentage;
     case mnuOptionsDuel: return g.menu.optionsDuel;
     case mnuOptionsStatistics: return g.menu.optionsStatistics;
-    case mnuSpeedSlow: return g.menu.computerSpeed == ComputerTurns::Slow;
-    case mnuSpeedNormal: return g.menu.computerSpeed == ComputerTurns::Normal;
-    case mnuSpeedFast: return g.menu.computerSpeed == ComputerTurns::Fast;
-    case mnuSpeedInstant: return g.menu.computerSpeed == ComputerTurns::Instant;
+    case mnuSpeedSlow: return g.menu.computerSpeed == ComputerSpeed::Slow;
+    case mnuSpeedNormal: return g.menu.computerSpeed == ComputerSpeed::Normal;
+    case mnuSpeedFast: return g.menu.computerSpeed == ComputerSpeed::Fast;
+    case mnuSpeedInstant: return g.menu.computerSpeed == ComputerSpeed::Instant;
     default: return false;
     }
 }
@@ -201,11 +201,10 @@ void MainMenu::mnuOptionsStatistics_Click()
     g.menu.optionsStatistics = !g.menu.optionsStatistics;
 }
 
-void MainMenu::mnuSpeed_Click(int speed)
+void MainMenu::mnuSpeed_Click(ComputerSpeed speed)
 {
     ChangeGuard guard(g);
-    if (speed >= ComputerTurns::Slow && speed <= ComputerTurns::Instant)
-        g.menu.computerSpeed = speed;
+    g.menu.computerSpeed = speed;
 }
 
 QString MainMenu::giveUpQuestion() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "play/GameState.h"
+
 #include <QString>
 
 class Game;
@@ -55,7 +57,7 @@ public:
     void mnuPercentage_Click();
     void mnuOptionsDuel_Click();
     void mnuOptionsStatistics_Click();
-    void mnuSpeed_Click(int speed); // ComputerTurns::Speed
+    void mnuSpeed_Click(ComputerSpeed speed);
 
     // Give up: the shell asks "Are you sure...?" first and reports the answer here.
     QString giveUpQuestion() const;

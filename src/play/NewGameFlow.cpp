@@ -51,7 +51,6 @@ void NewGameFlow::createSheet(int player)
     GameState &s = g.state;
     auto sheet = std::make_unique<SheetWindow>(SheetWindow::kindFor(s.NoC));
     sheet->caption = QString::number(player) + QStringLiteral(" : ") + g.paddedName(player);
-    sheet->computer = s.computerSeat[player];
     sheet->applyLanguage(g.language());
     // only the copy of the sheet's own player can take his decisions back
     sheet->cmdUndo.enabled = !g.isNetworkGame() || g.isLocalPlayer(player);

@@ -26,7 +26,6 @@ void SheetWindow::applyLanguage(Language language)
         lblHand = text(Text::HandHeader, language);
     cmdCheck.caption = text(Text::CheckButton, language);
     cmdUndo.caption = text(Text::UndoButton, language);
-    lblComputer = computer ? text(Text::ComputerLabel, language) : QString();
 }
 
 int SheetWindow::playerFromCaption() const

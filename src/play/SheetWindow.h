@@ -35,8 +35,6 @@ public:
     bool lblDateVisible = false;
     QString lblAssign;
     QString lblHand;
-    bool computer = false; // the seat is played by the computer
-    QString lblComputer;   // says so under the grid; empty for a person
     Button cmdCheck;
     Button cmdUndo;
     bool tmrCheckEnabled = false;

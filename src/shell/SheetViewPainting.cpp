@@ -137,11 +137,11 @@ void SheetView::paintFooter(QPainter &painter)
         painter.setFont(scaledFont(140));
         painter.drawText(toView(QRect(LabelLeft, FooterTop, 1800, FooterHeight)), Qt::AlignLeft | Qt::AlignVCenter,
                          m_sheet->lblDate);
-    } else if (!m_sheet->lblComputer.isEmpty()) {
+    } else if (const QString computer = m_game.computers.sheetLabel(m_player); !computer.isEmpty()) {
         painter.setFont(scaledFont(150, true));
         painter.setPen(active());
         painter.drawText(toView(QRect(LabelLeft, FooterTop, 1400, FooterHeight)), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_sheet->lblComputer);
+                         computer);
         painter.setPen(ink());
     }
     if (m_sheet->kind() == SheetWindow::Kind::SixColumns) {

@@ -92,10 +92,10 @@ void ZarnWindow::onMenu(MainMenu::Entry entry)
     case MainMenu::mnuGamePrint: m_printer->PrintSheet(m_mdi->activeSubWindow()); break;
     case MainMenu::mnuGive: giveUp(); break;
     case MainMenu::mnuGameHint: m_game.advisor.mnuGameHint_Click(); break;
-    case MainMenu::mnuSpeedSlow: m_menu.mnuSpeed_Click(ComputerTurns::Slow); break;
-    case MainMenu::mnuSpeedNormal: m_menu.mnuSpeed_Click(ComputerTurns::Normal); break;
-    case MainMenu::mnuSpeedFast: m_menu.mnuSpeed_Click(ComputerTurns::Fast); break;
-    case MainMenu::mnuSpeedInstant: m_menu.mnuSpeed_Click(ComputerTurns::Instant); break;
+    case MainMenu::mnuSpeedSlow: m_menu.mnuSpeed_Click(ComputerSpeed::Slow); break;
+    case MainMenu::mnuSpeedNormal: m_menu.mnuSpeed_Click(ComputerSpeed::Normal); break;
+    case MainMenu::mnuSpeedFast: m_menu.mnuSpeed_Click(ComputerSpeed::Fast); break;
+    case MainMenu::mnuSpeedInstant: m_menu.mnuSpeed_Click(ComputerSpeed::Instant); break;
     case MainMenu::mnuOptions: m_menu.mnuOptions_Click(); break;
     case MainMenu::mnuEnglish: m_menu.mnuEnglish_Click(); break;
     case MainMenu::mnuSerbian: m_menu.mnuSerbian_Click(); break;

@@ -112,25 +112,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("speed");
         QTest::addColumn<bool>("paused");
-        QTest::newRow("slow") << int(ComputerTurns::Slow) << true;
-        QTest::newRow("normal") << int(ComputerTurns::Normal) << true;
-        QTest::newRow("fast") << int(ComputerTurns::Fast) << true;
-        QTest::newRow("instant") << int(ComputerTurns::Instant) << false;
+        QTest::newRow("slow") << int(ComputerSpeed::Slow) << true;
+        QTest::newRow("normal") << int(ComputerSpeed::Normal) << true;
+        QTest::newRow("fast") << int(ComputerSpeed::Fast) << true;
+        QTest::newRow("instant") << int(ComputerSpeed::Instant) << false;
     }
 
     void pauseFollowsTheSpeed()
     {
         QFETCH(int, speed);
         QFETCH(bool, paused);
-        QCOMPARE(ComputerTurns::pauseMs(speed) > 0, paused);
-        if (speed > ComputerTurns::Slow)
-            QVERIFY(ComputerTurns::pauseMs(speed) < ComputerTurns::pauseMs(speed - 1));
+        const auto chosen = ComputerSpeed(speed);
+        QCOMPARE(ComputerTurns::pauseMs(chosen) > 0, paused);
+        if (chosen != ComputerSpeed::Slow) // each step faster than the one before
+            QVERIFY(ComputerTurns::pauseMs(chosen) < ComputerTurns::pauseMs(ComputerSpeed(speed - 1)));
         GameFixture f(1, 1);
         MainMenu menu(f.game);
-        f.game.menu.computerSpeed = ComputerTurns::Normal;
-        menu.mnuSpeed_Click(speed);
-        QCOMPARE(f.game.menu.computerSpeed, speed);
-        for (int s = ComputerTurns::Slow; s <= ComputerTurns::Instant; ++s)
+        f.game.menu.computerSpeed = ComputerSpeed::Normal;
+        menu.mnuSpeed_Click(chosen);
+        QVERIFY(f.game.menu.computerSpeed == chosen);
+        for (int s = int(ComputerSpeed::Slow); s <= int(ComputerSpeed::Instant); ++s)
             QCOMPARE(menu.checked(MainMenu::Entry(MainMenu::mnuSpeedSlow + s)), s == speed);
     }
 
@@ -146,7 +147,7 @@ private Q_SLOTS:
     {
         QFETCH(int, columnsOption);
         HeadlessGame h(7, 1, columnsOption);
-        h.game.menu.computerSpeed = ComputerTurns::Instant;
+        h.game.menu.computerSpeed = ComputerSpeed::Instant;
         for (int p = 1; p <= MaxPlayers; ++p)
             h.game.computerChoice[p] = true;
         h.game.state.PendingPlayerCount = 4;
@@ -257,7 +258,7 @@ private Q_SLOTS:
         for (int p = 1; p <= MaxPlayers; ++p) {
             QCOMPARE(f.game.state.computerSeat[p], computers.contains(p));
             if (p <= players)
-                QCOMPARE(f.game.sheet(p).lblComputer.isEmpty(), !computers.contains(p));
+                QCOMPARE(f.game.computers.sheetLabel(p).isEmpty(), !computers.contains(p));
         }
     }
 
@@ -268,11 +269,11 @@ private Q_SLOTS:
         f.game.computerChoice[2] = true;
         f.game.state.PendingPlayerCount = 2;
         f.game.newGame.NewGame();
-        QCOMPARE(f.game.sheet(1).lblComputer, QString());
-        QCOMPARE(f.game.sheet(2).lblComputer, QStringLiteral("Computer"));
+        QCOMPARE(f.game.computers.sheetLabel(1), QString());
+        QCOMPARE(f.game.computers.sheetLabel(2), QStringLiteral("Computer"));
         MainMenu menu(f.game);
         menu.mnuSerbian_Click();
-        QCOMPARE(f.game.sheet(2).lblComputer, QStringLiteral("Racunar"));
+        QCOMPARE(f.game.computers.sheetLabel(2), QStringLiteral("Racunar"));
         QCOMPARE(menu.caption(MainMenu::mnuGameHint), QStringLiteral("&Savet"));
     }
 };

@@ -13,18 +13,6 @@ struct CountingRecorder : ResultsRecorder {
     void UpdateDuelScore() override { ++duels; }
 };
 
-// Fills a whole sheet but one cell: every player row 2, every sum as the rules would.
-void fillAllBut(GameFixture &f, int player, int openRow, int openCol)
-{
-    Grid &grid = f.grid(player);
-    for (int c = 0; c < grid.Cols; ++c)
-        for (int r = 0; r < SheetRows; ++r)
-            grid.at(r, c) = isSumRow(r) ? Cell::number(1) : Cell::number(2);
-    grid.at(openRow, openCol) = {};
-    grid.at(LowerSum, openCol) = {};
-    grid.at(ColumnTotal, openCol) = {};
-}
-
 } // namespace
 
 // Passing the turn, rounds, the end of the game and the Check preview.
@@ -71,7 +59,7 @@ private Q_SLOTS:
         GameFixture f(1, 1);
         CountingRecorder recorder;
         f.game.results = &recorder;
-        fillAllBut(f, 1, ZarnRow, 3);
+        f.fillAllBut(ZarnRow, 3, 1);
         f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1}); // 75, by hand
         QVERIFY(f.game.state.GameOver);
         QVERIFY(!f.game.frmDices.loaded);
@@ -92,8 +80,8 @@ private Q_SLOTS:
         GameFixture f(2, 0);
         CountingRecorder recorder;
         f.game.results = &recorder;
-        fillAllBut(f, 1, Straight, 0);
-        fillAllBut(f, 2, Straight, 0);
+        f.fillAllBut(Straight, 0, 1);
+        f.fillAllBut(Straight, 0, 2);
         f.click(0, 0); // no throw yet: the grid is disabled, nothing happens
         QCOMPARE(f.ui.beeps, 0);
         f.writeTurn(Straight, 0, {1, 2, 3, 4, 5});
@@ -114,7 +102,7 @@ private Q_SLOTS:
         CountingRecorder recorder;
         f.game.results = &recorder;
         f.game.state.SaveLoadCount = 3;
-        fillAllBut(f, 1, ZarnRow, 3);
+        f.fillAllBut(ZarnRow, 3, 1);
         f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
         QVERIFY(f.game.state.GameOver);
         QCOMPARE(recorder.bestScores, 0);

@@ -36,15 +36,8 @@ int stored(int value)
 // Both players' sheets full but the Zarn row of the announce column.
 void leaveOneCellEach(StoreFixture &f)
 {
-    for (int p = 1; p <= 2; ++p) {
-        Grid &grid = f.grid(p);
-        for (int c = 0; c < 4; ++c)
-            for (int r = 0; r < SheetRows; ++r)
-                grid.at(r, c) = isSumRow(r) ? Cell::number(1) : Cell::number(2);
-        grid.at(ZarnRow, 3) = {};
-        grid.at(LowerSum, 3) = {};
-        grid.at(ColumnTotal, 3) = {};
-    }
+    for (int p = 1; p <= 2; ++p)
+        f.fillAllBut(ZarnRow, 3, p);
 }
 
 } // namespace

@@ -302,13 +302,7 @@ private Q_SLOTS:
             f.store.savedGames.mnuGameSave_Click();
         QCOMPARE(f.game.state.SaveLoadCount, operations);
 
-        Grid &grid = f.grid(1);
-        for (int c = 0; c < 4; ++c)
-            for (int r = 0; r < SheetRows; ++r)
-                grid.at(r, c) = isSumRow(r) ? Cell::number(1) : Cell::number(2);
-        grid.at(ZarnRow, 3) = {};
-        grid.at(LowerSum, 3) = {};
-        grid.at(ColumnTotal, 3) = {};
+        f.fillAllBut(ZarnRow, 3, 1);
         f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
         QVERIFY(f.game.state.GameOver);
 

@@ -39,3 +39,14 @@ void GameFixture::fill(int row, int col, const QString &value, int player)
 {
     grid(player).at(row, col) = cellFromText(value);
 }
+
+void GameFixture::fillAllBut(int openRow, int openCol, int player)
+{
+    Grid &sheet = grid(player);
+    for (int c = 0; c < sheet.Cols; ++c)
+        for (int r = 0; r < SheetRows; ++r)
+            sheet.at(r, c) = isSumRow(r) ? Cell::number(1) : Cell::number(2);
+    sheet.at(openRow, openCol) = {};
+    sheet.at(LowerSum, openCol) = {};
+    sheet.at(ColumnTotal, openCol) = {};
+}

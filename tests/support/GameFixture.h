@@ -29,4 +29,8 @@ struct GameFixture {
     void writeTurn(int row, int col, const QList<int> &faces);
     // Fills a cell directly, bypassing the rules (to prepare a position).
     void fill(int row, int col, const QString &value, int player = 0);
+    // A sheet one write from complete: every player cell 2 and every sum 1
+    // (filled directly, not what the rules would add up), except the lower-
+    // section cell (openRow, openCol) with its column's lower sum and total.
+    void fillAllBut(int openRow, int openCol, int player);
 };
