@@ -155,10 +155,14 @@ void MessageDispatcher::replayThrow(const QString &digits)
         faces[size_t(i)] = digits.at(i).digitValue();
     g.dice.showFaces(std::span<const int>(faces.data(), size_t(std::min<qsizetype>(digits.size(), MaxDice))));
     g.sheet(previousPlayer()).cmdUndo.visible = false;
+    if (s.phase.undoPlayer == previousPlayer())
+        s.phase.undoPlayer = 0;
     // As on the thrower's copy: a later throw makes an announcement final, and
     // the count of throws is kept so that an undo here returns to the same throw.
     if (s.ThrowNumber > 1) {
         g.currentSheet().cmdUndo.visible = false;
+        if (s.phase.undoPlayer == s.CurrentPlayer)
+            s.phase.undoPlayer = 0;
         // After an announced number row the thrower keeps the new dice of that
         // number by itself. Only the server tells the others about it ("mar"),
         // so a client's keeping is repeated here to show the same frames.

@@ -148,6 +148,7 @@ void NetPlay::onLost(int player, const NetFailure &failure)
         g.frmNames.Form_Unload();
     }
     g.frmDices.enabled = false;
+    g.state.phase.stage = TurnPhase::Stage::Stopped;
     g.ui.message(failure.text(g.language()), text(Text::NetFailureTitle, Language::English));
 }
 

@@ -17,6 +17,7 @@ void Decisions::cmdAssign_Click()
     if (grid.filled(grid.Row, grid.Col)) {
         w.lblTalk = g.tr(Text::YouCantAssign);
         w.cmdAssign.enabled = false;
+        s.phase.assignOffered = false;
         g.requestFocus(Focus::DiceWindow);
         return;
     }
@@ -42,6 +43,7 @@ void Decisions::announceRow(int row, int col)
     grid.Col = col;
     grid.at(row, col) = Cell::announced();
     sheet.cmdCheck.visible = false;
+    s.phase.checkOffered = false;
     w.enabled = !g.isNetworkGame() || g.isLocalPlayer(s.CurrentPlayer);
     grid.Enabled = false;
     if (w.enabled)
@@ -50,8 +52,11 @@ void Decisions::announceRow(int row, int col)
     w.cmdWrite.enabled = true;
     w.cmdThrow.enabled = true;
     w.cmdAssign.enabled = false;
+    s.phase.throwBlocked = false;
+    s.phase.assignOffered = false;
     s.lastDecision = {LastDecision::Kind::Announced, row, col};
     sheet.cmdUndo.visible = true;
+    s.phase.undoPlayer = s.CurrentPlayer;
     g.dice.keepAnnouncedFaces(false);
 }
 
@@ -66,6 +71,7 @@ void Decisions::cmdWrite_Click()
     s.lastDecision.kind = LastDecision::Kind::WritePressed; // nothing written yet
     s.LastThrowNumber = s.ThrowNumber;
     sheet.cmdUndo.visible = true;
+    s.phase.undoPlayer = s.CurrentPlayer;
     g.requestFocus(Focus::Sheet);
     if (s.announcement.isNone()) {
         w.lblTalk = g.tr(Text::WhereToWrite);
@@ -73,9 +79,11 @@ void Decisions::cmdWrite_Click()
         w.cmdThrow.enabled = false;
         w.cmdWrite.enabled = false;
         sheet.griMain.Enabled = true;
+        s.phase.stage = TurnPhase::Stage::ChoosingCell;
     } else {
         // the dice go into the announced cell
         sheet.cmdUndo.visible = false;
+        s.phase.undoPlayer = 0;
         w.enabled = false;
         g.turn.WriteResult(s.announcement.row(), announceColumn(s.NoC));
     }
@@ -99,6 +107,7 @@ void Decisions::CheckForcedDecision()
         if (complete(3))
             return;
         w.cmdThrow.enabled = false;
+        s.phase.throwBlocked = true;
         w.lblTalk = g.tr(Text::YouMustAssign);
         return;
     }
@@ -106,9 +115,11 @@ void Decisions::CheckForcedDecision()
         if (!complete(c))
             return;
     w.cmdThrow.enabled = false;
+    s.phase.throwBlocked = true;
     if (complete(4)) {
         w.lblTalk = g.tr(Text::YouMustHand);
         w.cmdAssign.enabled = false;
+        s.phase.assignOffered = false;
         w.cmdWrite.enabled = true;
     } else if (complete(5)) {
         w.lblTalk = g.tr(Text::YouMustAssign);

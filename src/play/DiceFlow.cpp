@@ -18,6 +18,7 @@ void DiceFlow::Form_Load()
         die.enabled = false;
     g.state.ThrowNumber = 1;
     g.state.announcement = {};
+    g.state.phase = {};
 }
 
 void DiceFlow::ensureLoaded()
@@ -119,15 +120,23 @@ void DiceFlow::cmdThrow_Click()
         // the previous player's write is final now
         const int previous = s.CurrentPlayer == 1 ? s.PlayerCount : s.CurrentPlayer - 1;
         g.sheet(previous).cmdUndo.visible = false;
+        if (s.phase.undoPlayer == previous)
+            s.phase.undoPlayer = 0;
         w.cmdAssign.enabled = true;
+        s.phase.assignOffered = true;
         for (int i = 0; i < s.NoD; ++i)
             w.User_Dice[i].enabled = true;
         g.decisions.CheckForcedDecision();
-        if (!s.CheckMode)
+        if (!s.CheckMode) {
             g.currentSheet().cmdCheck.visible = true;
+            s.phase.checkOffered = true;
+        }
     } else {
         w.cmdAssign.enabled = false; // an announcement only between the first and second throw
+        s.phase.assignOffered = false;
         g.currentSheet().cmdUndo.visible = false;
+        if (s.phase.undoPlayer == s.CurrentPlayer)
+            s.phase.undoPlayer = 0;
         keepAnnouncedFaces(true);
     }
 
@@ -146,5 +155,6 @@ void DiceFlow::cmdThrow_Click()
         w.lblTalk = g.tr(Text::WhereToWrite);
         w.enabled = false;
         g.currentSheet().griMain.Enabled = true;
+        s.phase.stage = TurnPhase::Stage::ChoosingCell;
     }
 }

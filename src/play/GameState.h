@@ -4,6 +4,7 @@
 #include "rules/RowScoring.h"
 #include "rules/SheetLayout.h"
 #include "rules/Variant.h"
+#include "play/TurnPhase.h"
 
 // The decision Undo would take back: none yet, a press of Write, an
 // announcement, or a write; the last two with their cell. Write pressed keeps
@@ -32,6 +33,7 @@ struct GameState {
     int ThrowNumber = 1;
     int LastThrowNumber = 1;
     Announcement announcement;
+    TurnPhase phase;
     int WriteRow = 0;
     int WriteCol = 0;
     LastDecision lastDecision;

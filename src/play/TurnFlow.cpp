@@ -120,6 +120,8 @@ void TurnFlow::WriteResult(int row, int col)
 
     if (s.GameOver) {
         sheet.cmdUndo.visible = false;
+        if (s.phase.undoPlayer == s.CurrentPlayer)
+            s.phase.undoPlayer = 0;
         // the duel file records people: a game with a computer seat stays out of it
         if (g.menu.optionsDuel && s.PlayerCount >= 2 && g.results && !g.computers.anyComputer())
             g.results->UpdateDuelScore();
@@ -139,11 +141,13 @@ void TurnFlow::passTurn()
         s.KeptDice[i] = false;
     }
     writer.cmdCheck.visible = false;
+    s.phase.checkOffered = false;
     if (g.isNetworkGame() && !g.isLocalPlayer(s.CurrentPlayer))
         writer.enabled = false;
     // A write into the announce column is final. Write may have shown the
     // button already, so it is hidden here rather than merely left alone.
     writer.cmdUndo.visible = s.WriteCol != announceColumn(s.NoC);
+    s.phase.undoPlayer = writer.cmdUndo.visible ? s.CurrentPlayer : 0;
 
     if (s.CurrentPlayer == s.PlayerCount) {
         s.CurrentPlayer = 1;
@@ -160,6 +164,9 @@ void TurnFlow::passTurn()
         dice.enabled = g.isLocalPlayer(s.CurrentPlayer);
     dice.cmdWrite.enabled = false;
     dice.cmdAssign.enabled = false;
+    s.phase.stage = TurnPhase::Stage::Throwing;
+    s.phase.throwBlocked = false;
+    s.phase.assignOffered = false;
     s.ThrowNumber = 1;
     s.announcement = {};
     if (dice.enabled)
@@ -184,6 +191,7 @@ void TurnFlow::CheckGameEnd()
 
     g.dice.unloadWindow();
     sheet.cmdCheck.visible = false;
+    s.phase.checkOffered = false;
     if (s.SaveLoadCount < 3) {
         if (g.results)
             g.results->UpdateBestScores();

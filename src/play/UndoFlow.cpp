@@ -28,6 +28,8 @@ void UndoFlow::backToThrowing()
     g.requestFocus(Focus::DiceWindow);
     w.cmdWrite.enabled = true;
     w.cmdThrow.enabled = true;
+    g.state.phase.stage = TurnPhase::Stage::Throwing;
+    g.state.phase.throwBlocked = false;
 }
 
 void UndoFlow::lockForOtherCopies()
@@ -51,6 +53,8 @@ void UndoFlow::UndoDecision(int player)
         g.send(QStringLiteral("und%1").arg(writePressed ? 1 : 0));
     }
     g.currentSheet().cmdUndo.visible = false;
+    if (s.phase.undoPlayer == s.CurrentPlayer)
+        s.phase.undoPlayer = 0;
     w.lblTalk = g.tr(Text::ChangedDecision);
 
     if (writePressed) {
@@ -66,6 +70,7 @@ void UndoFlow::UndoDecision(int player)
         s.announcement = {};
         backToThrowing();
         w.cmdAssign.enabled = true;
+        s.phase.assignOffered = true;
         g.currentSheet().griMain.at(last.row, last.col) = {};
         s.ThrowNumber = s.LastThrowNumber;
         for (int i = 0; i < s.NoD; ++i)
@@ -81,9 +86,11 @@ void UndoFlow::UndoDecision(int player)
         --s.RoundNumber; // the turn had passed back to player 1
     SheetWindow &writer = g.currentSheet();
     writer.cmdUndo.visible = false;
+    s.phase.undoPlayer = 0;
     if (!s.CheckMode) {
         writer.cmdCheck.visible = true;
         writer.cmdCheck.enabled = true;
+        s.phase.checkOffered = true;
     }
     w.caption = g.paddedName(s.CurrentPlayer);
     s.ThrowNumber = s.LastThrowNumber;
@@ -94,10 +101,12 @@ void UndoFlow::UndoDecision(int player)
     if (s.ThrowNumber == 4) {
         w.enabled = false;
         writer.griMain.Enabled = true;
+        s.phase.stage = TurnPhase::Stage::ChoosingCell;
         g.requestFocus(Focus::Sheet);
     } else {
         backToThrowing();
         w.cmdAssign.enabled = s.ThrowNumber == 2;
+        s.phase.assignOffered = s.ThrowNumber == 2;
         for (int i = 0; i < s.NoD; ++i)
             w.User_Dice[i].enabled = true;
         g.decisions.CheckForcedDecision();

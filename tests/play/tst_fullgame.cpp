@@ -94,13 +94,17 @@ private Q_SLOTS:
                 QCOMPARE(after, before);
             };
             // the sum rows agree with their cells after every step, not only at the end
-            QString badSum;
+            QString badSum, badControls;
             bot.afterStep = [&] {
                 if (badSum.isEmpty())
                     badSum = firstBadSum(game);
+                // the windows offer exactly what the turn's phase allows
+                if (badControls.isEmpty())
+                    badControls = controlsDisagree(game);
             };
             QVERIFY(bot.playToEnd());
             QVERIFY2(badSum.isEmpty(), qPrintable(badSum));
+            QVERIFY2(badControls.isEmpty(), qPrintable(badControls));
             QCOMPARE(undoChecks, bot.undos());
             if (QTest::currentTestFailed())
                 return;

@@ -2,6 +2,7 @@
 
 #include "LegalCells.h"
 #include "NetHarness.h"
+#include "SheetChecks.h"
 #include "rules/ColumnRules.h"
 
 #include <QRandomGenerator>
@@ -39,7 +40,15 @@ private:
 
     bool settle()
     {
-        return t.agree() || fail(QStringLiteral("the copies do not agree"));
+        if (!t.agree())
+            return fail(QStringLiteral("the copies do not agree"));
+        // every copy's windows offer exactly what the turn's phase allows there
+        for (int p = 1; p <= t.size(); ++p) {
+            const QString bad = controlsDisagree(t.copy(p).game);
+            if (!bad.isEmpty())
+                return fail(QStringLiteral("copy %1: ").arg(p) + bad);
+        }
+        return true;
     }
 
     void throwDice(Game &g, ScriptedDiceSource &dice)

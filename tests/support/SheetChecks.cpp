@@ -83,3 +83,55 @@ QString firstBadSum(const Game &g)
     }
     return {};
 }
+
+namespace {
+
+TurnControls controlsShown(const Game &g)
+{
+    TurnControls c;
+    const GameState &s = g.state;
+    if (g.sheetCount() != s.PlayerCount || s.CurrentPlayer < 1 || s.CurrentPlayer > s.PlayerCount)
+        return c;
+    const DiceWindow &w = g.frmDices;
+    c.diceWindow = w.loaded && w.enabled && !s.GameOver;
+    c.throwButton = c.diceWindow && w.cmdThrow.enabled;
+    c.assignButton = c.diceWindow && w.cmdAssign.enabled;
+    c.writeButton = c.diceWindow && w.cmdWrite.enabled;
+    c.diceClickable = c.diceWindow && w.User_Dice[0].enabled;
+    for (int p = 1; p <= s.PlayerCount; ++p) {
+        const SheetWindow &sheet = *g.Sheets.at(size_t(p - 1));
+        c.grid[size_t(p)] = sheet.enabled && sheet.griMain.Enabled && !sheet.readOnly;
+        c.check[size_t(p)] = sheet.cmdCheck.visible;
+        c.checkEnabled[size_t(p)] = sheet.cmdCheck.visible && sheet.cmdCheck.enabled;
+        c.undo[size_t(p)] = sheet.cmdUndo.visible;
+    }
+    return c;
+}
+
+} // namespace
+
+QString controlsDisagree(const Game &g)
+{
+    const TurnControls shown = controlsShown(g), phase = controlsFor(g);
+    QStringList out;
+    auto one = [&out](const char *name, bool a, bool b) {
+        if (a != b)
+            out << QStringLiteral("%1: shown %2, phase %3").arg(QLatin1String(name)).arg(a).arg(b);
+    };
+    one("dice window", shown.diceWindow, phase.diceWindow);
+    one("Throw", shown.throwButton, phase.throwButton);
+    one("Assign", shown.assignButton, phase.assignButton);
+    one("Write", shown.writeButton, phase.writeButton);
+    one("dice", shown.diceClickable, phase.diceClickable);
+    for (int p = 1; p <= MaxPlayers; ++p) {
+        const auto i = size_t(p);
+        const QByteArray who = QByteArray::number(p);
+        one(("grid " + who).constData(), shown.grid[i], phase.grid[i]);
+        one(("Check " + who).constData(), shown.check[i], phase.check[i]);
+        one(("Check enabled " + who).constData(), shown.checkEnabled[i], phase.checkEnabled[i]);
+        one(("Undo " + who).constData(), shown.undo[i], phase.undo[i]);
+    }
+    if (out.isEmpty())
+        return {};
+    return QStringLiteral("player %1 throw %2: ").arg(g.state.CurrentPlayer).arg(g.state.ThrowNumber) + out.join(u"; ");
+}

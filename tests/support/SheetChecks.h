@@ -1,6 +1,7 @@
 #pragma once
 
 #include "play/Game.h"
+#include "play/TurnControls.h"
 
 #include <QString>
 
@@ -17,3 +18,8 @@ QString firstBadCell(const Game &g);
 // upper one with its bonus). A Check preview on screen is left out. Empty when
 // every sum agrees.
 QString firstBadSum(const Game &g);
+
+// Where the windows' flags and what the turn's phase offers differ, as
+// "control: shown X, phase Y" for each difference; empty when they agree.
+// Only what a player can use counts: a button inside a disabled window is not usable.
+QString controlsDisagree(const Game &g);
