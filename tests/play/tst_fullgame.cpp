@@ -93,17 +93,21 @@ private Q_SLOTS:
                 ++undoChecks;
                 QCOMPARE(after, before);
             };
-            // the sum rows agree with their cells after every step, not only at the end
-            QString badSum, badControls;
+            // the sum rows, the total and the figures agree with the cells
+            // after every step, not only at the end
+            QString badSum, badFigure, badControls;
             bot.afterStep = [&] {
                 if (badSum.isEmpty())
                     badSum = firstBadSum(game);
+                if (badFigure.isEmpty())
+                    badFigure = firstBadFigure(game);
                 // the windows offer exactly what the turn's phase allows
                 if (badControls.isEmpty())
                     badControls = controlsDisagree(game);
             };
             QVERIFY(bot.playToEnd());
             QVERIFY2(badSum.isEmpty(), qPrintable(badSum));
+            QVERIFY2(badFigure.isEmpty(), qPrintable(badFigure));
             QVERIFY2(badControls.isEmpty(), qPrintable(badControls));
             QCOMPARE(undoChecks, bot.undos());
             if (QTest::currentTestFailed())

@@ -23,3 +23,13 @@ QString firstBadSum(const Game &g);
 // "control: shown X, phase Y" for each difference; empty when they agree.
 // Only what a player can use counts: a button inside a disabled window is not usable.
 QString controlsDisagree(const Game &g);
+
+// The first player whose figures do not agree with his grid, as "player P
+// what: live, the grid gives": the running total (shown once a number or a
+// combination is written), and per section the achieved points, the most the
+// counted items could give, the points still possible, and whether each label
+// shows yet. The figures are recounted here from the cells alone; an
+// announcement mark counts as nothing written yet. Only for play without the
+// Check preview and without an opened game (its labels all show at once).
+// Empty when every figure agrees.
+QString firstBadFigure(const Game &g);
