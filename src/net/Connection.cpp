@@ -1,6 +1,7 @@
 #include "net/Connection.h"
 
 #include "net/MessageDispatcher.h"
+#include "net/MoveCodec.h"
 #include "net/NetLog.h"
 #include "net/NetMessage.h"
 #include "net/ServerAddress.h"
@@ -169,9 +170,31 @@ void Connection::numberClients()
     Q_EMIT connected();
 }
 
-void Connection::SendData(const QString &DataToSend)
+void Connection::send(const Move &move)
 {
-    const QByteArray bytes = MessageCodec::encode(DataToSend);
+    const QString text = MoveCodec::encode(move);
+    if (!text.isEmpty())
+        sendText(text);
+}
+
+void Connection::sendName(const QString &name)
+{
+    sendText(MoveCodec::nameText(name));
+}
+
+void Connection::sendNameConfirmed()
+{
+    sendText(MoveCodec::nameConfirmed());
+}
+
+void Connection::sendChat(const QString &line)
+{
+    sendText(MoveCodec::chatLine(line));
+}
+
+void Connection::sendText(const QString &message)
+{
+    const QByteArray bytes = MessageCodec::encode(message);
     for (const auto &peer : m_peers) {
         if (!peer->gone && peer->player != 0 && peer->socket->state() == QAbstractSocket::ConnectedState)
             peer->socket->write(bytes);

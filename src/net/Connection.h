@@ -49,7 +49,12 @@ public:
     // Client: starts connecting. Server: nothing more to do, it is listening.
     // Either way the answer comes later, as connected() or failed().
     void Connect();
-    void SendData(const QString &DataToSend) override;
+    void send(const Move &move) override;
+    void sendName(const QString &name) override;
+    void sendNameConfirmed() override;
+    void sendChat(const QString &line) override;
+    // A message to every other copy (the server's to all its clients, a client's to the server).
+    void sendText(const QString &message);
     // Sets the role and prepares: the server starts listening, the client
     // reads the address. False, with failure() telling why, when it cannot.
     bool PrepareNetwork(bool IsServer1, const QString &ServerAddress1);

@@ -1,19 +1,13 @@
 #include "net/MessageDispatcher.h"
 
-#include "rules/ColumnRules.h"
+#include "net/MoveCodec.h"
 #include "play/Game.h"
 
 // Which messages the dispatcher lets through: a message reaches the game only
-// when it comes from the copy whose player it concerns and the game could
-// have produced it itself.
+// when it comes from the copy whose player it concerns, and a move only when
+// the game's own rules allow it now.
 
 namespace {
-
-// A row the player writes into (not a sum).
-bool isPlayerRow(int row)
-{
-    return row >= Ones && row <= ZarnRow && !isSumRow(row);
-}
 
 // Names and chat lines are shown as they come; control characters have no place in them.
 bool printable(const QString &text)
@@ -27,19 +21,6 @@ bool printable(const QString &text)
 
 } // namespace
 
-int MessageDispatcher::previousPlayer() const
-{
-    const int current = g.state.CurrentPlayer;
-    return current == 1 ? g.state.PlayerCount : current - 1;
-}
-
-bool MessageDispatcher::isWriteUndo(const NetMessage &message) const
-{
-    const GameState &s = g.state;
-    return message.kind == NetMessage::Kind::Und && message.value == 0
-        && s.lastDecision.kind != LastDecision::Kind::WritePressed && s.lastDecision.col != announceColumn(s.NoC);
-}
-
 int MessageDispatcher::actor(const NetMessage &message) const
 {
     switch (message.kind) {
@@ -47,7 +28,9 @@ int MessageDispatcher::actor(const NetMessage &message) const
     case NetMessage::Kind::COk:
         return g.frmNames.NameIndex;
     case NetMessage::Kind::Und:
-        return isWriteUndo(message) ? previousPlayer() : g.state.CurrentPlayer;
+        // a press of Write is taken back by the player on turn; anything else
+        // by the player whose Undo shows (the writer, once the turn has passed)
+        return message.value == 1 ? g.state.CurrentPlayer : g.state.phase.undoPlayer;
     default:
         return g.state.CurrentPlayer;
     }
@@ -65,78 +48,11 @@ bool MessageDispatcher::rightSender(int actor, int fromPlayer) const
     return actor != me;
 }
 
-bool MessageDispatcher::gameRunning() const
-{
-    const GameState &s = g.state;
-    return !awaitingVariant() && g.frmDices.loaded && !g.frmNames.visible && !s.GameOver
-        && s.CurrentPlayer >= 1 && s.CurrentPlayer <= s.PlayerCount && g.sheetCount() == s.PlayerCount
-        && !s.CheckMode && !g.turn.checkTimerActive();
-}
-
-bool MessageDispatcher::validThrow(const NetMessage &message) const
-{
-    const GameState &s = g.state;
-    if (message.text.size() != s.NoD || s.ThrowNumber > 3 || s.announcement.isArmed())
-        return false;
-    for (int i = 0; i < s.NoD; ++i) {
-        const QChar c = message.text.at(i);
-        if (c < u'1' || c > u'6')
-            return false;
-        // a kept die is not thrown: it shows the face it was kept with
-        if (s.KeptDice[i] && c.digitValue() != s.DiceValues[i])
-            return false;
-    }
-    return true;
-}
-
-bool MessageDispatcher::validAnnouncement(const NetMessage &message) const
-{
-    const GameState &s = g.state;
-    // Between the first and the second throw, once per turn, into the announce column.
-    return s.ThrowNumber == 2 && s.announcement.isNone() && message.col == announceColumn(s.NoC)
-        && isPlayerRow(message.row) && IsCellWritable(g.currentSheet().griMain, message.row, message.col);
-}
-
-bool MessageDispatcher::validWrite(const NetMessage &message) const
-{
-    const GameState &s = g.state;
-    const Grid &grid = g.currentSheet().griMain;
-    const int row = message.row, col = message.col;
-    if (s.ThrowNumber < 2 || !isPlayerRow(row) || col >= s.NoC)
-        return false;
-    if (s.announcement.hasRow()) {
-        // an announced turn ends in the announced cell
-        return row == s.announcement.row() && col == announceColumn(s.NoC) && grid.at(row, col).isAnnounced();
-    }
-    return IsCellWritable(grid, row, col)
-        && columnRule(grid, s.NoC, row, col, s.announcement, s.ThrowNumber) == ClickOutcome::Write;
-}
-
-bool MessageDispatcher::validUndo(const NetMessage &message) const
-{
-    const GameState &s = g.state;
-    if (message.value == 1) // Write taken back: Write is there after the first and second throw
-        return s.announcement.isNone() && s.ThrowNumber >= 2 && s.ThrowNumber <= 3;
-    const LastDecision &last = s.lastDecision;
-    if (message.value != 0 || last.kind == LastDecision::Kind::WritePressed || !isPlayerRow(last.row) || last.col < 0
-        || last.col >= s.NoC)
-        return false;
-    if (last.col == announceColumn(s.NoC)) {
-        // an announcement, until the next throw
-        return s.announcement == Announcement::of(last.row) && s.ThrowNumber == 2
-            && g.currentSheet().griMain.at(last.row, last.col).isAnnounced();
-    }
-    // the last write, until the next player's first throw
-    const SheetWindow &writer = g.sheet(previousPlayer());
-    return s.ThrowNumber == 1 && writer.cmdUndo.visible && writer.griMain.filled(last.row, last.col);
-}
-
 bool MessageDispatcher::accepts(const NetMessage &message, int fromPlayer) const
 {
     if (!g.isNetworkGame() || !g.Network)
         return false;
     const bool server = g.Network->isServer();
-    const GameState &s = g.state;
 
     switch (message.kind) {
     case NetMessage::Kind::Start:
@@ -159,21 +75,9 @@ bool MessageDispatcher::accepts(const NetMessage &message, int fromPlayer) const
         break;
     }
 
-    if (!gameRunning() || !rightSender(actor(message), fromPlayer))
+    // A move: the game judges it as it judges its own player's.
+    if (awaitingVariant() || !rightSender(actor(message), fromPlayer))
         return false;
-    switch (message.kind) {
-    case NetMessage::Kind::Thr:
-        return validThrow(message);
-    case NetMessage::Kind::Mar:
-        // a die of this game, once the turn's first throw is on the table
-        return message.value < s.NoD && s.ThrowNumber >= 2;
-    case NetMessage::Kind::Ass:
-        return validAnnouncement(message);
-    case NetMessage::Kind::Wri:
-        return validWrite(message);
-    case NetMessage::Kind::Und:
-        return validUndo(message);
-    default:
-        return false;
-    }
+    const std::optional<Move> move = MoveCodec::decode(message);
+    return move && g.legal(*move, actor(message));
 }

@@ -1,16 +1,13 @@
 #include "net/MessageDispatcher.h"
 
 #include "net/Connection.h"
+#include "net/MoveCodec.h"
 #include "net/NetLog.h"
 #include "net/TalkWindow.h"
 #include "play/Game.h"
-#include "rules/ColumnRules.h"
 
 #include <QScopeGuard>
 
-#include <algorithm>
-#include <array>
-#include <span>
 
 namespace {
 
@@ -119,7 +116,7 @@ void MessageDispatcher::beforeOwnAction()
         || s.CurrentPlayer > s.PlayerCount)
         return;
     // The turn has passed, nobody has thrown, and the writer may still undo.
-    if (s.ThrowNumber == 1 && g.sheet(previousPlayer()).cmdUndo.visible)
+    if (s.ThrowNumber == 1 && s.phase.undoPlayer == previousPlayer())
         m_beforeOwnAction.emplace(g);
 }
 
@@ -146,31 +143,10 @@ bool MessageDispatcher::crossedOwnAction(const NetMessage &message, int fromPlay
     return true;
 }
 
-void MessageDispatcher::replayThrow(const QString &digits)
+int MessageDispatcher::previousPlayer() const
 {
-    GameState &s = g.state;
-    // the digits were checked on arrival: one face 1..6 per die
-    std::array<int, MaxDice> faces{};
-    for (int i = 0; i < digits.size() && i < MaxDice; ++i)
-        faces[size_t(i)] = digits.at(i).digitValue();
-    g.dice.showFaces(std::span<const int>(faces.data(), size_t(std::min<qsizetype>(digits.size(), MaxDice))));
-    g.sheet(previousPlayer()).cmdUndo.visible = false;
-    if (s.phase.undoPlayer == previousPlayer())
-        s.phase.undoPlayer = 0;
-    // As on the thrower's copy: a later throw makes an announcement final, and
-    // the count of throws is kept so that an undo here returns to the same throw.
-    if (s.ThrowNumber > 1) {
-        g.currentSheet().cmdUndo.visible = false;
-        if (s.phase.undoPlayer == s.CurrentPlayer)
-            s.phase.undoPlayer = 0;
-        // After an announced number row the thrower keeps the new dice of that
-        // number by itself. Only the server tells the others about it ("mar"),
-        // so a client's keeping is repeated here to show the same frames.
-        if (s.CurrentPlayer != 1)
-            g.dice.keepAnnouncedFaces(false);
-    }
-    ++s.ThrowNumber;
-    s.LastThrowNumber = s.ThrowNumber;
+    const int current = g.state.CurrentPlayer;
+    return current == 1 ? g.state.PlayerCount : current - 1;
 }
 
 void MessageDispatcher::variantPart(std::optional<int> &part, int value)
@@ -198,7 +174,6 @@ void MessageDispatcher::variantPart(std::optional<int> &part, int value)
 void MessageDispatcher::execute(const NetMessage &message)
 {
     ChangeGuard guard(g);
-    GameState &s = g.state;
     switch (message.kind) {
     case NetMessage::Kind::Start:
         break;
@@ -216,26 +191,12 @@ void MessageDispatcher::execute(const NetMessage &message)
         g.frmNames.cmdOK_Click();
         break;
     case NetMessage::Kind::Thr:
-        replayThrow(message.text);
-        break;
     case NetMessage::Kind::Mar:
-        s.KeptDice[message.value] = !s.KeptDice[message.value];
-        break;
-    case NetMessage::Kind::Ass: {
-        s.announcement = Announcement::armed();
-        g.turn.griMain_Click(message.row, message.col);
-        break;
-    }
-    case NetMessage::Kind::Wri: {
-        g.turn.WriteResult(message.row, message.col);
-        if (g.frmDices.loaded && g.isLocalPlayer(s.CurrentPlayer))
-            g.frmDices.enabled = true;
-        break;
-    }
+    case NetMessage::Kind::Ass:
+    case NetMessage::Kind::Wri:
     case NetMessage::Kind::Und:
-        if (message.value == 1)
-            s.lastDecision.kind = LastDecision::Kind::WritePressed;
-        g.undo.UndoDecision(0);
+        if (const std::optional<Move> move = MoveCodec::decode(message))
+            g.apply(*move);
         break;
     case NetMessage::Kind::Mes:
         m_talk.receive(message.text);

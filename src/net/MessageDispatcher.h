@@ -17,8 +17,8 @@ class Connection;
 // before anything of the game is touched: its values must be in range and
 // make sense at this moment of the game, and it must come from the right
 // player. A message that fails is dropped and, on the server, not passed on.
-// A message that passes runs the same procedures the local player's input
-// runs, in a way that sends nothing back.
+// A move that passes is carried out as the local player's moves are
+// (Game::apply), which sends nothing back for another copy's player.
 class MessageDispatcher {
 public:
     MessageDispatcher(Game &game, TalkWindow &talk);
@@ -56,19 +56,12 @@ private:
     // or the writer when a write is taken back after the turn has passed.
     int actor(const NetMessage &message) const;
     bool rightSender(int actor, int fromPlayer) const;
-    bool gameRunning() const;
-    bool validThrow(const NetMessage &message) const;
-    bool validAnnouncement(const NetMessage &message) const;
-    bool validWrite(const NetMessage &message) const;
-    bool validUndo(const NetMessage &message) const;
-    bool isWriteUndo(const NetMessage &message) const;
     int previousPlayer() const;
     static void keepShownPartOfChat(QByteArray &msg, qsizetype from);
 
     bool crossedOwnAction(const NetMessage &message, int fromPlayer);
     void execute(const NetMessage &message);
     void variantPart(std::optional<int> &part, int value);
-    void replayThrow(const QString &digits);
 
     Game &g;
     TalkWindow &m_talk;

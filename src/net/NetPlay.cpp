@@ -98,8 +98,8 @@ void NetPlay::onConnected()
     GameState &s = g.state;
     s.NoC = columnsOf(s.ColumnsOption);
     s.NoD = diceOf(s.ColumnsOption);
-    g.send(QStringLiteral("NoC%1").arg(s.NoC));
-    g.send(QStringLiteral("NoD%1").arg(s.NoD));
+    m_network->sendText(QStringLiteral("NoC%1").arg(s.NoC));
+    m_network->sendText(QStringLiteral("NoD%1").arg(s.NoD));
     g.newGame.continueNewGame();
 }
 
@@ -147,7 +147,6 @@ void NetPlay::onLost(int player, const NetFailure &failure)
         g.frmNames.visible = false;
         g.frmNames.Form_Unload();
     }
-    g.frmDices.enabled = false;
     g.state.phase.stage = TurnPhase::Stage::Stopped;
     g.ui.message(failure.text(g.language()), text(Text::NetFailureTitle, Language::English));
 }

@@ -27,7 +27,8 @@ void TalkWindow::txtMe_KeyPress(int keyAscii)
     QString line = lastLine(txtMe).left(MaxLine);
     // Nothing in a line may look like the end of a chat message.
     line.removeIf([](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
-    g.send(QStringLiteral("mes") + line + QStringLiteral("\r"));
+    if (g.isNetworkGame() && g.Network)
+        g.Network->sendChat(line);
 }
 
 void TalkWindow::txtMe_Change(const QString &text)

@@ -37,7 +37,7 @@ quint64 Advisor::position() const
         | quint64(announcementKey(s.announcement)) << 22 | quint64(g.newGame.generation() & 0xff) << 28;
     for (int i = 0; i < s.NoD; ++i)
         key |= quint64(s.DiceValues[i] & 7) << (36 + 3 * i);
-    if (s.CurrentPlayer <= g.sheetCount() && g.currentSheetConst().griMain.Enabled)
+    if (s.phase.stage == TurnPhase::Stage::ChoosingCell)
         key |= 1ull << 54;
     return key | 1ull << 63;
 }

@@ -2,6 +2,8 @@
 
 #include "engine/SheetAdapter.h"
 #include "play/Game.h"
+#include "play/Move.h"
+#include "play/TurnControls.h"
 
 engine::Position currentPosition(const Game &g)
 {
@@ -14,12 +16,12 @@ engine::Position currentPosition(const Game &g)
     }
     pos.throwNumber = s.ThrowNumber;
     pos.announcement = s.announcement;
-    const DiceWindow &w = g.frmDices;
-    const bool window = w.loaded && w.enabled;
-    const bool gridWaits = sheet.griMain.Enabled && !s.announcement.isArmed();
-    pos.canThrow = window && w.cmdThrow.enabled;
-    pos.canAssign = window && w.cmdAssign.enabled;
-    pos.canWrite = (window && w.cmdWrite.enabled) || gridWaits;
+    // what the rules allow the player now; a grid that waits for a cell takes a write
+    const int player = s.CurrentPlayer;
+    pos.canThrow = g.legal(Move::throwDice(), player);
+    pos.canAssign = g.legal(Move::assign(), player);
+    pos.canWrite = g.legal(Move::pressWrite(), player)
+        || (s.phase.stage == TurnPhase::Stage::ChoosingCell && g.turnRunning() && !g.checkInProgress());
     return pos;
 }
 
@@ -45,8 +47,8 @@ bool ComputerPlayer::step()
         m_pendingThrow = s.ThrowNumber;
     }
     const engine::Action a = *m_pending;
-    const int player = s.CurrentPlayer;
-    const Grid &grid = g.currentSheet().griMain;
+    auto played = [this](const Move &move) { return g.play(move) == Game::Verdict::Allowed; };
+    auto gridWaits = [this] { return controlsFor(g).grid[size_t(g.state.CurrentPlayer)]; };
     switch (a.kind) {
     case engine::Action::Kind::None:
         m_pending.reset();
@@ -54,34 +56,27 @@ bool ComputerPlayer::step()
     case engine::Action::Kind::Throw:
         if (s.ThrowNumber > 1)
             for (int i = 0; i < s.NoD; ++i)
-                if (s.KeptDice[i] != a.keep[size_t(i)]) {
-                    g.dice.User_Dice_Click(i);
-                    return s.KeptDice[i] == a.keep[size_t(i)];
-                }
+                if (s.KeptDice[i] != a.keep[size_t(i)])
+                    return played(Move::keep(i)); // one die a step, as a person clicks them
         m_pending.reset();
-        g.dice.cmdThrow_Click();
-        return true;
+        return played(Move::throwDice());
     case engine::Action::Kind::Announce:
-        if (!s.announcement.isArmed()) {
-            g.decisions.cmdAssign_Click();
-            return s.announcement.isArmed();
-        }
+        if (!s.announcement.isArmed())
+            return played(Move::assign()) && s.announcement.isArmed();
         m_pending.reset();
-        g.turn.clickCell(player, a.row, a.col);
-        return s.announcement == Announcement::of(a.row);
+        return played(Move::announce(a.row, a.col));
     case engine::Action::Kind::Write:
-        if (s.announcement.hasRow() || !grid.Enabled) {
+        if (s.announcement.hasRow() || !gridWaits()) {
             const bool announced = s.announcement.hasRow();
-            g.decisions.cmdWrite_Click();
+            const bool pressed = played(Move::pressWrite());
             if (announced) { // the dice went into the announced cell at once
                 m_pending.reset();
-                return s.ThrowNumber == 1 || s.GameOver;
+                return pressed;
             }
-            return grid.Enabled;
+            return pressed && gridWaits();
         }
         m_pending.reset();
-        g.turn.clickCell(player, a.row, a.col);
-        return !grid.Enabled; // every write closes the grid
+        return played(Move::write(a.row, a.col));
     }
     return false;
 }

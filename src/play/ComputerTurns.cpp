@@ -42,9 +42,9 @@ bool ComputerTurns::anyComputer() const
 quint64 ComputerTurns::signature() const
 {
     const GameState &s = g.state;
-    const bool grid = g.sheetCount() >= s.CurrentPlayer && g.currentSheetConst().griMain.Enabled;
+    const bool grid = s.phase.stage == TurnPhase::Stage::ChoosingCell;
     quint64 sig = quint64(s.CurrentPlayer) | quint64(s.RoundNumber) << 4 | quint64(s.ThrowNumber) << 20
-        | quint64(announcementKey(s.announcement)) << 24 | quint64(grid) << 32 | quint64(g.frmDices.enabled) << 33
+        | quint64(announcementKey(s.announcement)) << 24 | quint64(grid) << 32 | quint64(s.phase.assignOffered) << 33
         | quint64(g.frmDices.loaded) << 34 | quint64(g.newGame.generation()) << 35;
     for (int i = 0; i < s.NoD; ++i)
         sig ^= quint64(s.KeptDice[i]) << (50 + i);
@@ -75,11 +75,4 @@ void ComputerTurns::stepNow()
     const bool acted = g.menu.computerSpeed == ComputerSpeed::Instant ? m_player.playTurn() : m_player.step();
     m_acting = false;
     m_stalledAt = acted ? 0 : signature();
-    // a computer's sheet offers the person no buttons: nobody takes its
-    // decisions back or checks a cell for it (its label stands there instead)
-    for (int p = 1; p <= g.sheetCount(); ++p)
-        if (isComputer(p)) {
-            g.sheet(p).cmdUndo.visible = false;
-            g.sheet(p).cmdCheck.visible = false;
-        }
 }

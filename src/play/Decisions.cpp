@@ -1,31 +1,30 @@
 #include "play/Decisions.h"
 
 #include "play/Game.h"
+#include "play/Move.h"
 #include "rules/ColumnRules.h"
 
 void Decisions::cmdAssign_Click()
 {
-    ChangeGuard guard(g);
+    g.play(Move::assign());
+}
+
+void Decisions::pressAssign()
+{
     GameState &s = g.state;
     DiceWindow &w = g.frmDices;
-    if (!w.loaded || !w.enabled || !w.cmdAssign.enabled || !g.localTurn())
-        return;
     s.LastThrowNumber = s.ThrowNumber;
     Grid &grid = g.currentSheet().griMain;
     grid.Row = ColumnTotal;
     grid.Col = announceColumn(s.NoC);
     if (grid.filled(grid.Row, grid.Col)) {
         w.lblTalk = g.tr(Text::YouCantAssign);
-        w.cmdAssign.enabled = false;
         s.phase.assignOffered = false;
         g.requestFocus(Focus::DiceWindow);
         return;
     }
     s.announcement = Announcement::armed();
-    w.cmdWrite.enabled = false;
-    w.enabled = false;
     w.lblTalk = g.tr(Text::AssignWhat);
-    grid.Enabled = true;
     g.requestFocus(Focus::Sheet);
 }
 
@@ -37,54 +36,41 @@ void Decisions::announceRow(int row, int col)
     DiceWindow &w = g.frmDices;
 
     s.announcement = Announcement::of(row);
-    if (g.isNetworkGame() && g.isLocalPlayer(s.CurrentPlayer))
-        g.send(QStringLiteral("ass%1c%2").arg(row).arg(col));
+    if (g.isLocalPlayer(s.CurrentPlayer))
+        g.tell(Move::announce(row, col));
     grid.Row = row; // the cursor rests on the announced cell
     grid.Col = col;
     grid.at(row, col) = Cell::announced();
-    sheet.cmdCheck.visible = false;
     s.phase.checkOffered = false;
-    w.enabled = !g.isNetworkGame() || g.isLocalPlayer(s.CurrentPlayer);
-    grid.Enabled = false;
-    if (w.enabled)
+    if (!g.isNetworkGame() || g.isLocalPlayer(s.CurrentPlayer))
         g.requestFocus(Focus::DiceWindow);
     w.lblTalk = g.tr(Text::ChooseDicesToKeepAnnounced);
-    w.cmdWrite.enabled = true;
-    w.cmdThrow.enabled = true;
-    w.cmdAssign.enabled = false;
     s.phase.throwBlocked = false;
     s.phase.assignOffered = false;
     s.lastDecision = {LastDecision::Kind::Announced, row, col};
-    sheet.cmdUndo.visible = true;
     s.phase.undoPlayer = s.CurrentPlayer;
     g.dice.keepAnnouncedFaces(false);
 }
 
 void Decisions::cmdWrite_Click()
 {
-    ChangeGuard guard(g);
+    g.play(Move::pressWrite());
+}
+
+void Decisions::pressWrite()
+{
     GameState &s = g.state;
     DiceWindow &w = g.frmDices;
-    SheetWindow &sheet = g.currentSheet();
-    if (!w.loaded || !w.enabled || !w.cmdWrite.enabled || !g.localTurn())
-        return;
     s.lastDecision.kind = LastDecision::Kind::WritePressed; // nothing written yet
     s.LastThrowNumber = s.ThrowNumber;
-    sheet.cmdUndo.visible = true;
     s.phase.undoPlayer = s.CurrentPlayer;
     g.requestFocus(Focus::Sheet);
     if (s.announcement.isNone()) {
         w.lblTalk = g.tr(Text::WhereToWrite);
-        w.enabled = false;
-        w.cmdThrow.enabled = false;
-        w.cmdWrite.enabled = false;
-        sheet.griMain.Enabled = true;
         s.phase.stage = TurnPhase::Stage::ChoosingCell;
     } else {
         // the dice go into the announced cell
-        sheet.cmdUndo.visible = false;
         s.phase.undoPlayer = 0;
-        w.enabled = false;
         g.turn.WriteResult(s.announcement.row(), announceColumn(s.NoC));
     }
 }
@@ -106,7 +92,6 @@ void Decisions::CheckForcedDecision()
                 return;
         if (complete(3))
             return;
-        w.cmdThrow.enabled = false;
         s.phase.throwBlocked = true;
         w.lblTalk = g.tr(Text::YouMustAssign);
         return;
@@ -114,13 +99,10 @@ void Decisions::CheckForcedDecision()
     for (int c = 0; c < 4; ++c)
         if (!complete(c))
             return;
-    w.cmdThrow.enabled = false;
     s.phase.throwBlocked = true;
     if (complete(4)) {
         w.lblTalk = g.tr(Text::YouMustHand);
-        w.cmdAssign.enabled = false;
         s.phase.assignOffered = false;
-        w.cmdWrite.enabled = true;
     } else if (complete(5)) {
         w.lblTalk = g.tr(Text::YouMustAssign);
     } else {

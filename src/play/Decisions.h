@@ -10,8 +10,10 @@ public:
     explicit Decisions(Game &game) : g(game) {}
 
     void cmdAssign_Click();
+    void pressAssign();
     void announceRow(int row, int col); // the click that chooses the announced row
     void cmdWrite_Click();
+    void pressWrite();
     void CheckForcedDecision();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "play/DiceSource.h"
 #include "play/Game.h"
+#include "play/Move.h"
 
 void DiceFlow::Form_Load()
 {
@@ -12,10 +13,6 @@ void DiceFlow::Form_Load()
     g.captionDiceWindow(g.state.CurrentPlayer);
     w.applyLanguage(g.language());
     // before the first throw only Throw can be used
-    w.cmdAssign.enabled = false;
-    w.cmdWrite.enabled = false;
-    for (DieImage &die : w.User_Dice)
-        die.enabled = false;
     g.state.ThrowNumber = 1;
     g.state.announcement = {};
     g.state.phase = {};
@@ -42,10 +39,10 @@ void DiceFlow::ShowThrowing()
         }
     }
     if (g.isNetworkGame()) {
-        QString message = QStringLiteral("thr");
+        std::array<int, MaxDice> faces{};
         for (int i = 0; i < s.NoD; ++i)
-            message += QChar(u'0' + s.DiceValues[i]);
-        g.send(message);
+            faces[size_t(i)] = s.DiceValues[i];
+        g.tell(Move::thrown(faces));
     }
 }
 
@@ -63,15 +60,16 @@ void DiceFlow::showFaces(std::span<const int> faces)
 
 void DiceFlow::User_Dice_Click(int index)
 {
-    ChangeGuard guard(g);
-    GameState &s = g.state;
-    DiceWindow &w = g.frmDices;
     // Dice can be kept only between throws of the player whose turn it is here.
-    if (!w.loaded || !w.enabled || index < 0 || index >= s.NoD || !w.User_Dice[index].enabled || !g.localTurn())
-        return;
+    g.play(Move::keep(index));
+}
+
+void DiceFlow::toggleDie(int index)
+{
+    GameState &s = g.state;
     s.KeptDice[index] = !s.KeptDice[index];
-    if (g.isNetworkGame())
-        g.send(QStringLiteral("mar") + QChar(u'0' + index));
+    if (g.isLocalPlayer(s.CurrentPlayer))
+        g.tell(Move::keep(index));
 }
 
 void DiceFlow::Form_KeyPress(int keyCode)
@@ -90,51 +88,68 @@ void DiceFlow::keepAnnouncedFaces(bool tellPeers)
         if (s.DiceValues[i] == s.announcement.row() + 1 && !s.KeptDice[i]) {
             s.KeptDice[i] = true;
             if (tellPeers && g.isNetworkGame() && g.Network && g.Network->isServer())
-                g.send(QStringLiteral("mar%1").arg(i));
+                g.tell(Move::keep(i));
         }
     }
 }
 
 void DiceFlow::cmdThrow_Click()
 {
-    ChangeGuard guard(g);
+    g.play(Move::throwDice());
+}
+
+void DiceFlow::replayThrow(const Move &move)
+{
+    GameState &s = g.state;
+    showFaces(std::span<const int>(move.faces.data(), size_t(s.NoD)));
+    const int previous = s.CurrentPlayer == 1 ? s.PlayerCount : s.CurrentPlayer - 1;
+    if (s.phase.undoPlayer == previous)
+        s.phase.undoPlayer = 0; // the previous player's write is final now
+    // As on the thrower's copy: a later throw makes an announcement final, and
+    // the count of throws is kept so that an undo here returns to the same throw.
+    if (s.ThrowNumber > 1) {
+        s.phase.assignOffered = false;
+        if (s.phase.undoPlayer == s.CurrentPlayer)
+            s.phase.undoPlayer = 0;
+        // After an announced number row the thrower keeps the new dice of that
+        // number by itself. Only the server tells the others about it ("mar"),
+        // so a client's keeping is repeated here to show the same frames.
+        if (s.CurrentPlayer != 1)
+            keepAnnouncedFaces(false);
+    } else {
+        s.phase.assignOffered = true;
+        s.phase.checkOffered = !s.CheckMode;
+    }
+    ++s.ThrowNumber;
+    s.LastThrowNumber = s.ThrowNumber;
+    if (s.ThrowNumber > MaxThrows && s.announcement.isNone())
+        s.phase.stage = TurnPhase::Stage::ChoosingCell;
+}
+
+void DiceFlow::throwDice(const Move &move)
+{
+    if (move.thrownElsewhere) {
+        replayThrow(move);
+        return;
+    }
     GameState &s = g.state;
     DiceWindow &w = g.frmDices;
-    if (!w.loaded || !w.enabled || !w.cmdThrow.enabled || s.GameOver || s.ThrowNumber > MaxThrows
-        || !g.localTurn())
-        return;
-
-    if (g.isNetworkGame()) {
-        if (g.isLocalPlayer(s.CurrentPlayer)) {
-            g.Network->aboutToAct();
-            ShowThrowing();
-        }
-    } else {
-        ShowThrowing();
-    }
+    if (g.isNetworkGame() && g.Network)
+        g.Network->aboutToAct();
+    ShowThrowing();
     w.lblTalkVisible = true;
-    if (s.announcement.isNone())
-        w.cmdWrite.enabled = true;
 
     if (s.ThrowNumber <= 1) {
         // the previous player's write is final now
         const int previous = s.CurrentPlayer == 1 ? s.PlayerCount : s.CurrentPlayer - 1;
-        g.sheet(previous).cmdUndo.visible = false;
         if (s.phase.undoPlayer == previous)
             s.phase.undoPlayer = 0;
-        w.cmdAssign.enabled = true;
         s.phase.assignOffered = true;
-        for (int i = 0; i < s.NoD; ++i)
-            w.User_Dice[i].enabled = true;
         g.decisions.CheckForcedDecision();
-        if (!s.CheckMode) {
-            g.currentSheet().cmdCheck.visible = true;
+        if (!s.CheckMode)
             s.phase.checkOffered = true;
-        }
     } else {
-        w.cmdAssign.enabled = false; // an announcement only between the first and second throw
-        s.phase.assignOffered = false;
-        g.currentSheet().cmdUndo.visible = false;
+        s.phase.assignOffered = false; // an announcement only between the first and second throw
         if (s.phase.undoPlayer == s.CurrentPlayer)
             s.phase.undoPlayer = 0;
         keepAnnouncedFaces(true);
@@ -144,17 +159,12 @@ void DiceFlow::cmdThrow_Click()
     s.LastThrowNumber = s.ThrowNumber;
 
     if (s.ThrowNumber <= MaxThrows) {
-        if (w.cmdThrow.enabled)
+        if (!s.phase.throwBlocked)
             w.lblTalk = g.tr(Text::ChooseDicesToKeep);
     } else if (!s.announcement.isNone()) {
-        w.enabled = false;
         g.turn.WriteResult(s.announcement.row(), announceColumn(s.NoC)); // into the announced cell
     } else {
-        w.cmdThrow.enabled = false;
-        w.cmdWrite.enabled = false;
         w.lblTalk = g.tr(Text::WhereToWrite);
-        w.enabled = false;
-        g.currentSheet().griMain.Enabled = true;
         s.phase.stage = TurnPhase::Stage::ChoosingCell;
     }
 }

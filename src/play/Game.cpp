@@ -1,5 +1,6 @@
 #include "play/Game.h"
 
+#include "play/TurnControls.h"
 
 #include <QMetaMethod>
 
@@ -53,14 +54,25 @@ bool Game::isLocalPlayer(int player) const
     return Network && Network->player() == player;
 }
 
-void Game::send(const QString &message)
+void Game::tellName(const QString &name)
 {
     if (isNetworkGame() && Network)
-        Network->SendData(message);
+        Network->sendName(name);
+}
+
+void Game::tellNameConfirmed()
+{
+    if (isNetworkGame() && Network)
+        Network->sendNameConfirmed();
 }
 
 void Game::requestFocus(Focus target)
 {
     m_focus = target;
     ++m_focusSerial;
+}
+
+void Game::showTurn()
+{
+    showControls(*this);
 }

@@ -23,6 +23,7 @@
 
 class DiceSource;
 class Remembered;
+struct Move;
 
 // One game of Zarn: its state, the models of its windows and the procedures
 // that act on them. Nothing here is global, so games can run side by side.
@@ -90,12 +91,40 @@ public:
     // This copy may act for the player whose turn it is, and no dialog of the
     // game (names, options) is waiting for an answer. A computer's turn takes
     // only the computer's own input.
-    bool localTurn() const
+    bool localTurn() const { return localTurnOf(state.CurrentPlayer); }
+    // The same for `player`'s decisions (Undo is the writer's after the turn has passed).
+    bool localTurnOf(int player) const
     {
-        return (!isNetworkGame() || isLocalPlayer(state.CurrentPlayer)) && !frmNames.visible && !frmOptions.visible
-            && (!computers.isComputer(state.CurrentPlayer) || computers.acting());
+        return (!isNetworkGame() || isLocalPlayer(player)) && !frmNames.visible && !frmOptions.visible
+            && (!computers.isComputer(player) || computers.acting());
     }
-    void send(const QString &message);
+    // The names dialog's box and OK, told to the other copies.
+    void tellName(const QString &name);
+    void tellNameConfirmed();
+
+    // --- moves: every player's action, whoever makes it
+    enum class Verdict {
+        Allowed,
+        NotNow,  // nothing of the kind is offered now: ignored
+        Refused, // offered, but not this way (a cell the rules do not allow): a beep
+    };
+    // Whether the rules allow `player` this move now, from the game's own state.
+    Verdict judge(const Move &move, int player) const;
+    bool legal(const Move &move, int player) const { return judge(move, player) == Verdict::Allowed; }
+    // Carries out a legal move of the player on turn (of Undo: of the player it concerns).
+    void apply(const Move &move);
+    // A move of this copy's own player, a person or a computer: taken only
+    // when this copy acts for the player on turn and the rules allow it.
+    Verdict play(const Move &move);
+    // Tells the other copies of a network game what this copy's player did.
+    void tell(const Move &move);
+    // A turn is under way: the dice window is there and nothing stops the game.
+    bool turnRunning() const;
+    // Check is armed, or its preview is on the sheet.
+    bool checkInProgress() const;
+
+    // Sets the windows' flags from the turn's phase.
+    void showTurn();
 
     void beep() { ui.beep(); }
     void requestFocus(Focus target);
@@ -109,6 +138,7 @@ Q_SIGNALS:
     void sheetsUnloaded();
 
 private:
+    Verdict judgeUndo(int player) const;
     friend class ChangeGuard;
     int m_changeDepth = 0;
     // Connections to changed(), counted generously: a disconnection that takes
@@ -128,6 +158,7 @@ public:
     {
         if (--m_game.m_changeDepth != 0)
             return;
+        m_game.showTurn(); // the windows show what the turn now offers
         m_game.computers.kick(); // a computer may have the turn now
         // Emitting costs even with nobody listening, and a headless game has nobody.
         if (m_game.m_changeListeners > 0)

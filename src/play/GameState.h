@@ -1,10 +1,10 @@
 #pragma once
 
+#include "play/TurnPhase.h"
 #include "rules/ColumnRules.h"
 #include "rules/RowScoring.h"
 #include "rules/SheetLayout.h"
 #include "rules/Variant.h"
-#include "play/TurnPhase.h"
 
 // The decision Undo would take back: none yet, a press of Write, an
 // announcement, or a write; the last two with their cell. Write pressed keeps
@@ -40,7 +40,6 @@ struct GameState {
     bool GameOver = false;
     int SaveLoadCount = 0;
     bool CheckMode = false;
-    bool CheckGridWasEnabled = false;
     bool PercentShown = false;
     int SectionMaxima[4] = {};
     int NextSheetLeft = 0;

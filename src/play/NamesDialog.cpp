@@ -37,7 +37,7 @@ void NamesDialog::prompt()
     // the name it offers, as it tells them every change of the box.
     txtName = g.isLocalPlayer(NameIndex) ? nameText(offered) : QString();
     if (g.isLocalPlayer(NameIndex) && !txtName.isEmpty())
-        g.send(QStringLiteral("txt") + txtName + QStringLiteral("~"));
+        g.tellName(txtName);
 }
 
 bool NamesDialog::rememberedNames() const
@@ -63,7 +63,7 @@ void NamesDialog::txtName_Change(const QString &value)
     ChangeGuard guard(g);
     txtName = nameText(value);
     if (g.isNetworkGame() && g.isLocalPlayer(NameIndex))
-        g.send(QStringLiteral("txt") + txtName + QStringLiteral("~"));
+        g.tellName(txtName);
 }
 
 void NamesDialog::cmdOK_Click()
@@ -72,7 +72,7 @@ void NamesDialog::cmdOK_Click()
     if (!visible || NameIndex < 1 || NameIndex > g.state.PlayerCount)
         return;
     if (g.isNetworkGame() && g.isLocalPlayer(NameIndex))
-        g.send(QStringLiteral("cOK"));
+        g.tellNameConfirmed();
     g.PlayerNames[NameIndex] = txtName.leftJustified(NameWidth, u' ', true);
     if (rememberedNames())
         g.remembered->setName(NameIndex, g.PlayerNames[NameIndex]);

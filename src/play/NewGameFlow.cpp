@@ -94,7 +94,6 @@ void NewGameFlow::continueNewGame()
     s.NextSheetLeft = 0;
     // a Check armed in the old game must not carry over into the new one
     s.CheckMode = false;
-    s.CheckGridWasEnabled = false;
 
     UnloadSheets();
     // network games are played by people only
@@ -125,10 +124,7 @@ void NewGameFlow::finishNewGame()
     s.announcement = {};
     g.frmTalkVisible = s.NetworkGame;
     g.dice.ensureLoaded();
-    g.frmDices.enabled = !g.isNetworkGame() || g.isLocalPlayer(1);
-    if (s.NoD == 5)
-        g.frmDices.User_Dice[5].enabled = false;
-    if (g.frmDices.enabled)
+    if (!g.isNetworkGame() || g.isLocalPlayer(1))
         g.requestFocus(Focus::ThrowButton);
 }
 

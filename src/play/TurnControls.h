@@ -25,3 +25,7 @@ struct TurnControls {
 
 // The controls the turn's phase offers on this copy.
 TurnControls controlsFor(const Game &game);
+
+// Sets the window models' flags from the phase: the one place they are set
+// while a game runs. Called when each outside event has been handled.
+void showControls(Game &game);

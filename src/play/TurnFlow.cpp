@@ -1,6 +1,8 @@
 #include "play/TurnFlow.h"
 
 #include "play/Game.h"
+#include "play/Move.h"
+#include "play/TurnControls.h"
 #include "rules/ColumnRules.h"
 
 TurnFlow::TurnFlow(Game &game)
@@ -19,7 +21,7 @@ void TurnFlow::clickCell(int player, int row, int col)
     if (player != g.state.CurrentPlayer || player < 1 || player > g.sheetCount() || !g.localTurn())
         return;
     SheetWindow &sheet = g.sheet(player);
-    if (!sheet.griMain.Enabled || !sheet.enabled || sheet.readOnly || row < 0 || row >= SheetRows || col < 0
+    if (!controlsFor(g).grid[size_t(player)] || sheet.readOnly || row < 0 || row >= SheetRows || col < 0
         || col >= sheet.columns())
         return;
     // the click moves the keyboard cursor there too
@@ -41,7 +43,7 @@ void TurnFlow::griMain_Click(int row, int col)
     ChangeGuard guard(g);
     GameState &s = g.state;
     if (s.CheckMode) {
-        CheckClick(row, col);
+        g.play(Move::preview(row, col));
         return;
     }
     const Grid &grid = g.currentSheet().griMain;
@@ -51,10 +53,10 @@ void TurnFlow::griMain_Click(int row, int col)
     }
     switch (columnRule(grid, s.NoC, row, col, s.announcement, s.ThrowNumber)) {
     case ClickOutcome::Write:
-        WriteResult(row, col);
+        g.play(Move::write(row, col));
         break;
     case ClickOutcome::Announce:
-        g.decisions.announceRow(row, col);
+        g.play(Move::announce(row, col));
         break;
     case ClickOutcome::Refuse:
         g.beep();
@@ -75,8 +77,8 @@ void TurnFlow::WriteResult(int row, int col)
     grid.Row = row;
     grid.Col = col;
     if (!s.CheckMode) {
-        if (g.isNetworkGame() && g.isLocalPlayer(s.CurrentPlayer))
-            g.send(QStringLiteral("wri%1c%2").arg(s.WriteRow).arg(s.WriteCol));
+        if (g.isLocalPlayer(s.CurrentPlayer))
+            g.tell(Move::write(row, col));
         g.undo.rememberBeforeWrite();
     }
     s.faceCounts = countFaces(s.DiceValues, s.NoD);
@@ -115,11 +117,9 @@ void TurnFlow::WriteResult(int row, int col)
         }
     }
 
-    grid.Enabled = false;
     s.lastDecision = {LastDecision::Kind::Wrote, row, col};
 
     if (s.GameOver) {
-        sheet.cmdUndo.visible = false;
         if (s.phase.undoPlayer == s.CurrentPlayer)
             s.phase.undoPlayer = 0;
         // the duel file records people: a game with a computer seat stays out of it
@@ -136,18 +136,14 @@ void TurnFlow::passTurn()
     SheetWindow &writer = g.currentSheet();
     DiceWindow &dice = g.frmDices;
 
-    for (int i = 0; i < s.NoD; ++i) {
-        dice.User_Dice[i].enabled = false; // no keeping before the next throw
-        s.KeptDice[i] = false;
-    }
-    writer.cmdCheck.visible = false;
+    for (int i = 0; i < s.NoD; ++i)
+        s.KeptDice[i] = false; // nothing is kept before the next throw
     s.phase.checkOffered = false;
     if (g.isNetworkGame() && !g.isLocalPlayer(s.CurrentPlayer))
         writer.enabled = false;
     // A write into the announce column is final. Write may have shown the
     // button already, so it is hidden here rather than merely left alone.
-    writer.cmdUndo.visible = s.WriteCol != announceColumn(s.NoC);
-    s.phase.undoPlayer = writer.cmdUndo.visible ? s.CurrentPlayer : 0;
+    s.phase.undoPlayer = s.WriteCol != announceColumn(s.NoC) ? s.CurrentPlayer : 0;
 
     if (s.CurrentPlayer == s.PlayerCount) {
         s.CurrentPlayer = 1;
@@ -156,20 +152,14 @@ void TurnFlow::passTurn()
         ++s.CurrentPlayer;
     }
 
-    dice.enabled = true;
     g.captionDiceWindow(g.state.CurrentPlayer);
     dice.lblTalk = g.tr(Text::TakeAThrow);
-    dice.cmdThrow.enabled = true;
-    if (g.isNetworkGame())
-        dice.enabled = g.isLocalPlayer(s.CurrentPlayer);
-    dice.cmdWrite.enabled = false;
-    dice.cmdAssign.enabled = false;
     s.phase.stage = TurnPhase::Stage::Throwing;
     s.phase.throwBlocked = false;
     s.phase.assignOffered = false;
     s.ThrowNumber = 1;
     s.announcement = {};
-    if (dice.enabled)
+    if (!g.isNetworkGame() || g.isLocalPlayer(s.CurrentPlayer))
         g.requestFocus(Focus::ThrowButton);
 }
 
@@ -190,7 +180,6 @@ void TurnFlow::CheckGameEnd()
         return;
 
     g.dice.unloadWindow();
-    sheet.cmdCheck.visible = false;
     s.phase.checkOffered = false;
     if (s.SaveLoadCount < 3) {
         if (g.results)
@@ -203,48 +192,31 @@ void TurnFlow::CheckGameEnd()
 
 void TurnFlow::cmdCheck_Click()
 {
-    ChangeGuard guard(g);
-    GameState &s = g.state;
-    SheetWindow &sheet = g.currentSheet();
-    if (s.GameOver || !sheet.cmdCheck.visible || !sheet.cmdCheck.enabled || !g.localTurn())
-        return;
-    sheet.cmdCheck.enabled = false;
-    if (sheet.griMain.Enabled) {
-        s.CheckGridWasEnabled = true;
-        s.CheckMode = true;
-    } else {
-        sheet.griMain.Enabled = true;
-        g.frmDices.enabled = false;
-        s.CheckMode = true;
-    }
+    g.play(Move::check());
+}
+
+void TurnFlow::pressCheck()
+{
+    // The next click previews; afterwards the turn is where it was (the phase
+    // says whether the dice window or the grid has it).
+    g.state.CheckMode = true;
 }
 
 void TurnFlow::CheckClick(int row, int col)
 {
-    Grid &grid = g.currentSheet().griMain;
+    const Grid &grid = g.currentSheet().griMain;
     if (!IsCellWritable(grid, row, col)) {
         g.beep();
         g.beep();
         endCheckAttempt();
         return;
     }
-    grid.Enabled = false;
     WriteResult(row, col);
 }
 
 void TurnFlow::endCheckAttempt()
 {
-    GameState &s = g.state;
-    SheetWindow &sheet = g.currentSheet();
-    if (s.CheckGridWasEnabled) {
-        sheet.griMain.Enabled = true;
-    } else {
-        sheet.griMain.Enabled = false;
-        g.frmDices.enabled = true;
-    }
-    s.CheckGridWasEnabled = false;
-    s.CheckMode = false;
-    sheet.cmdCheck.enabled = true;
+    g.state.CheckMode = false;
 }
 
 void TurnFlow::tmrCheck_Timer()
@@ -259,12 +231,5 @@ void TurnFlow::tmrCheck_Timer()
         return;
     sheet.griMain.at(s.WriteRow, s.WriteCol) = {};
     sheet.griMain.at(UpperSum, s.WriteCol) = {};
-    sheet.cmdCheck.enabled = true;
     sheet.tmrCheckEnabled = false;
-    if (s.CheckGridWasEnabled) {
-        s.CheckGridWasEnabled = false;
-        sheet.griMain.Enabled = true;
-    } else {
-        g.frmDices.enabled = true;
-    }
 }

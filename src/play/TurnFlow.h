@@ -25,6 +25,7 @@ public:
     void CheckGameEnd();
 
     void cmdCheck_Click(); // StartCheck
+    void pressCheck();
     void CheckClick(int row, int col);
     void tmrCheck_Timer(); // EndCheck
 

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+struct Move;
+
 // What the game core asks of whoever shows it. The core never blocks and never
 // opens a window: it asks here, and the shell (or a test) does the showing.
 class Ui {
@@ -28,7 +30,13 @@ public:
     virtual ~NetLink() = default;
     virtual int player() const = 0;
     virtual bool isServer() const = 0;
-    virtual void SendData(const QString &message) = 0;
+    // A move of this copy's player, encoded for the wire beside its decoder.
+    virtual void send(const Move &move) = 0;
+    // The name being typed into the names dialog, and its confirmation.
+    virtual void sendName(const QString &name) = 0;
+    virtual void sendNameConfirmed() = 0;
+    // A chat line.
+    virtual void sendChat(const QString &line) = 0;
     // This copy's player is about to throw or take a write back, before
     // anything of it has changed: another copy's action may cross it.
     virtual void aboutToAct() {}

@@ -1,6 +1,7 @@
 #include "play/UndoFlow.h"
 
 #include "play/Game.h"
+#include "play/Move.h"
 
 void UndoFlow::cmdUndo_Click(int sheetPlayer)
 {
@@ -9,35 +10,24 @@ void UndoFlow::cmdUndo_Click(int sheetPlayer)
         return;
     const SheetWindow &sheet = g.sheet(sheetPlayer);
     // the button is only there while its decision can still be taken back
-    if (!sheet.cmdUndo.visible || !sheet.enabled || sheet.readOnly || g.state.CheckMode
-        || g.turn.checkTimerActive())
+    if (g.state.phase.undoPlayer != sheetPlayer || sheet.readOnly)
         return;
-    const int player = sheet.playerFromCaption();
-    if ((g.isNetworkGame() && !g.isLocalPlayer(player)) || g.frmNames.visible || g.frmOptions.visible)
+    if (g.computers.isComputer(sheetPlayer)) // a computer's decisions are its own
         return;
-    if (g.computers.isComputer(player)) // a computer's decisions are its own
-        return;
-    UndoDecision(player);
+    g.play(Move::undo());
 }
 
 void UndoFlow::backToThrowing()
 {
-    DiceWindow &w = g.frmDices;
-    g.currentSheet().griMain.Enabled = false;
-    w.enabled = true;
     g.requestFocus(Focus::DiceWindow);
-    w.cmdWrite.enabled = true;
-    w.cmdThrow.enabled = true;
     g.state.phase.stage = TurnPhase::Stage::Throwing;
     g.state.phase.throwBlocked = false;
 }
 
 void UndoFlow::lockForOtherCopies()
 {
-    if (g.isNetworkGame() && !g.isLocalPlayer(g.state.CurrentPlayer)) {
+    if (g.isNetworkGame() && !g.isLocalPlayer(g.state.CurrentPlayer))
         g.currentSheet().enabled = false;
-        g.frmDices.enabled = false;
-    }
 }
 
 void UndoFlow::UndoDecision(int player)
@@ -48,11 +38,10 @@ void UndoFlow::UndoDecision(int player)
     const LastDecision last = s.lastDecision;
     const bool writePressed = last.kind == LastDecision::Kind::WritePressed;
 
-    if (g.isNetworkGame() && player != 0 && g.isLocalPlayer(player)) {
+    if (g.isNetworkGame() && g.Network && g.isLocalPlayer(player)) {
         g.Network->aboutToAct();
-        g.send(QStringLiteral("und%1").arg(writePressed ? 1 : 0));
+        g.tell(Move::undo(writePressed));
     }
-    g.currentSheet().cmdUndo.visible = false;
     if (s.phase.undoPlayer == s.CurrentPlayer)
         s.phase.undoPlayer = 0;
     w.lblTalk = g.tr(Text::ChangedDecision);
@@ -69,12 +58,9 @@ void UndoFlow::UndoDecision(int player)
         // the announcement taken back; dice it kept stay kept
         s.announcement = {};
         backToThrowing();
-        w.cmdAssign.enabled = true;
         s.phase.assignOffered = true;
         g.currentSheet().griMain.at(last.row, last.col) = {};
         s.ThrowNumber = s.LastThrowNumber;
-        for (int i = 0; i < s.NoD; ++i)
-            w.User_Dice[i].enabled = true;
         g.decisions.CheckForcedDecision();
         lockForOtherCopies();
         return;
@@ -85,13 +71,9 @@ void UndoFlow::UndoDecision(int player)
     if (s.CurrentPlayer == s.PlayerCount && s.RoundNumber > 0)
         --s.RoundNumber; // the turn had passed back to player 1
     SheetWindow &writer = g.currentSheet();
-    writer.cmdUndo.visible = false;
     s.phase.undoPlayer = 0;
-    if (!s.CheckMode) {
-        writer.cmdCheck.visible = true;
-        writer.cmdCheck.enabled = true;
+    if (!s.CheckMode)
         s.phase.checkOffered = true;
-    }
     w.caption = g.paddedName(s.CurrentPlayer);
     s.ThrowNumber = s.LastThrowNumber;
     // The whole sheet goes back before the forced-decision test: a write that
@@ -99,16 +81,11 @@ void UndoFlow::UndoDecision(int player)
     restoreBeforeWrite();
     writer.griMain.Col = last.col; // the cursor stays in the column taken back
     if (s.ThrowNumber == 4) {
-        w.enabled = false;
-        writer.griMain.Enabled = true;
         s.phase.stage = TurnPhase::Stage::ChoosingCell;
         g.requestFocus(Focus::Sheet);
     } else {
         backToThrowing();
-        w.cmdAssign.enabled = s.ThrowNumber == 2;
         s.phase.assignOffered = s.ThrowNumber == 2;
-        for (int i = 0; i < s.NoD; ++i)
-            w.User_Dice[i].enabled = true;
         g.decisions.CheckForcedDecision();
         writer.griMain.Col = last.col; // the forced-decision test moved it
     }

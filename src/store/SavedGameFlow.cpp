@@ -192,7 +192,6 @@ void SavedGameFlow::setStartOfTurn()
     s.WriteRow = s.WriteCol = 0;
     s.lastDecision = {};
     s.CheckMode = false;
-    s.CheckGridWasEnabled = false;
 
     // Rounds played so far: player 1 has written one cell per round, and one
     // more once the turn has moved past him.
@@ -209,9 +208,6 @@ void SavedGameFlow::setStartOfTurn()
     if (s.GameOver)
         return;
     g.dice.ensureLoaded();
-    g.frmDices.enabled = !g.isNetworkGame() || g.isLocalPlayer(s.CurrentPlayer);
-    if (s.NoD == 5)
-        g.frmDices.User_Dice[5].enabled = false;
-    if (g.frmDices.enabled)
+    if (!g.isNetworkGame() || g.isLocalPlayer(s.CurrentPlayer))
         g.requestFocus(Focus::ThrowButton);
 }

@@ -419,6 +419,7 @@ void TestDispatcher::localGameHearsNothing()
 {
     auto p = playerTwoHasThrown(3, false);
     p->f.game.state.NetworkGame = false;
+    p->f.game.showTurn(); // the windows follow the game made local behind its back
     const QString before = p->state();
     p->feed("thr66666mar0wri0c1und1meshi\rtxtX~", 0);
     QCOMPARE(p->state(), before);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/MoveCodec.h"
 #include "play/Ui.h"
 
 #include <QStringList>
@@ -37,7 +38,15 @@ public:
     explicit RecordingNetLink(int localPlayer, bool server = false) : m_player(localPlayer), m_server(server) {}
     int player() const override { return m_player; }
     bool isServer() const override { return m_server; }
-    void SendData(const QString &message) override { sent << message; }
+    void send(const Move &move) override
+    {
+        const QString text = MoveCodec::encode(move);
+        if (!text.isEmpty())
+            sent << text;
+    }
+    void sendName(const QString &name) override { sent << MoveCodec::nameText(name); }
+    void sendNameConfirmed() override { sent << MoveCodec::nameConfirmed(); }
+    void sendChat(const QString &line) override { sent << MoveCodec::chatLine(line); }
 
     QStringList sent;
 

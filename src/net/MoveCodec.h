@@ -1,0 +1,30 @@
+#pragma once
+
+#include "net/NetMessage.h"
+#include "play/Move.h"
+
+#include <optional>
+#include <QString>
+
+// Moves as the wire carries them: the text a move of this copy's player is
+// sent as, and the moves a turn message from another copy stands for. Only
+// the moves other copies must follow travel; Assign, Check and its preview
+// stay on the copy that made them, and Write pressed travels only when it is
+// taken back.
+namespace MoveCodec {
+
+// The message text of a move ("thr" with the faces, "mar", "ass", "wri",
+// "und"); empty for a move that is not sent.
+QString encode(const Move &move);
+
+// The names dialog's box as it changes, and its OK.
+QString nameText(const QString &name);
+QString nameConfirmed();
+// A chat line (without control characters) and its end.
+QString chatLine(const QString &line);
+
+// The move of a turn message (thr, mar, ass, wri, und); nothing for a message
+// that is not a move.
+std::optional<Move> decode(const NetMessage &message);
+
+} // namespace MoveCodec
