@@ -4,8 +4,6 @@
 #include "store/ScoreFile.h"
 #include "store/Store.h"
 
-#include <QFileInfo>
-
 QString BestScores::listPath(Variant variant) const
 {
     return store.path(ScoreFileName(variant));
@@ -15,7 +13,7 @@ MaybeProblem BestScores::readList(Variant variant, ScoreList &list) const
 {
     const QString path = listPath(variant);
     const int columns = scoreColumns(variant);
-    if (!QFileInfo::exists(path)) {
+    if (isMissing(path)) {
         list = resetScoreList(columns, resetDateText(store.clock()));
         return std::nullopt;
     }

@@ -5,14 +5,12 @@
 #include "store/Store.h"
 #include "texts/CodePage.h"
 
-#include <QFileInfo>
-
 namespace {
 
 // The records of the duel file; a missing file has none.
 MaybeProblem readDuelFile(const QString &path, QList<DuelRecord> &records)
 {
-    if (!QFileInfo::exists(path)) {
+    if (isMissing(path)) {
         records.clear();
         return std::nullopt;
     }

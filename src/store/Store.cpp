@@ -1,9 +1,9 @@
 #include "store/Store.h"
 
 #include "play/Game.h"
+#include "store/DuelFile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryFile>
 
 Store::Store(Game &game)
@@ -46,21 +46,29 @@ QString Store::chooseFolder(const QString &startupDir, const QString &fallbackDi
     const QString fallback = QDir::cleanPath(fallbackDir);
     if (!QDir().mkpath(fallback) || !folderWritable(fallback))
         return startupDir; // nowhere better: a failed write is reported as it happens
-    QStringList names{DuelScores::FileName};
+    // Only what can be one of our files is carried, read no further than such
+    // a file can be long; the fallback's own file is newer (earlier runs
+    // updated it), so it stays.
+    QList<std::pair<QString, qint64>> files{{DuelScores::FileName, MaxDuelFileSize}};
     for (Variant variant : AllVariants)
-        names << ScoreFileName(variant);
-    const QDir from(startupDir);
-    const QDir to(fallback);
-    for (const QString &name : names) {
-        // The fallback's own file is newer: it is the one earlier runs updated.
-        const QString target = to.filePath(name);
-        if (QFileInfo(from.filePath(name)).isFile() && !QFileInfo::exists(target)
-            && QFile::copy(from.filePath(name), target))
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        files.append({ScoreFileName(variant), scoreFileSize(scoreColumns(variant))});
+    QList<std::pair<QString, FileProblem>> leftBehind;
+    for (const auto &[name, longest] : std::as_const(files)) {
+        const QString from = QDir(startupDir).filePath(name);
+        const QString target = QDir(fallback).filePath(name);
+        if (isMissing(from) || !isMissing(target))
+            continue;
+        QByteArray bytes;
+        if (MaybeProblem problem = readWholeFile(from, longest, bytes))
+            leftBehind.append({from, *problem});
+        else if (MaybeProblem failed = writeWholeFile(target, bytes))
+            leftBehind.append({target, *failed});
     }
     g.ui.message(filledText(Text::FilesKeptElsewhere, g.language(),
                             {QDir::toNativeSeparators(startupDir), QDir::toNativeSeparators(fallback)}),
                  QStringLiteral("Zarn"));
+    for (const auto &[path, problem] : std::as_const(leftBehind))
+        report(path, problem);
     return fallback;
 }
 

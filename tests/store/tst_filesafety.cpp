@@ -7,10 +7,13 @@
 #include <QTest>
 #include <QThread>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <linux/capability.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -159,6 +162,46 @@ private:
     rlimit m_old{};
     sighandler_t m_oldHandler = SIG_DFL;
 };
+
+// In a child process: a new mount namespace in which `dir` is a file system of
+// `bytes` bytes that no other process sees. Needs no privilege where the
+// system lets a user make a user namespace; false where it does not.
+bool smallDiskAt(const QString &dir, int bytes)
+{
+    const QByteArray uid = QByteArray::number(getuid());
+    const QByteArray gid = QByteArray::number(getgid());
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+        return false;
+    auto put = [](const char *file, const QByteArray &text) {
+        const int fd = open(file, O_WRONLY);
+        const bool written = fd >= 0 && write(fd, text.constData(), size_t(text.size())) == text.size();
+        if (fd >= 0)
+            close(fd);
+        return written;
+    };
+    put("/proc/self/setgroups", "deny");
+    if (!put("/proc/self/uid_map", "0 " + uid + " 1") || !put("/proc/self/gid_map", "0 " + gid + " 1"))
+        return false;
+    const QByteArray options = "size=" + QByteArray::number(bytes);
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+        && mount("tmpfs", QFile::encodeName(dir).constData(), "tmpfs", 0, options.constData()) == 0;
+}
+
+// Fills the file system of `dir` up to all but `room` bytes.
+bool fillUpTo(const QString &dir, int room)
+{
+    const int fd = open(QFile::encodeName(QDir(dir).filePath(QStringLiteral("filler"))).constData(),
+                        O_WRONLY | O_CREAT, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray block(4096, 'f');
+    off_t size = 0;
+    for (ssize_t n; (n = write(fd, block.constData(), size_t(block.size()))) > 0;)
+        size += n;
+    const bool freed = size >= room && ftruncate(fd, size - room) == 0;
+    close(fd);
+    return freed;
+}
 
 // While alive, `dir` and its files cannot be written, even by root: the
 // capability that overrides file permissions is dropped from the effective set.
@@ -313,6 +356,8 @@ private Q_SLOTS:
         const QString message = u.f.ui.messages.first();
         QVERIFY2(message.contains(QDir::toNativeSeparators(u.f.path(u.name))), qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("could not be written")), qPrintable(message));
+        // the system's own words for the cause, however much of the file went out
+        QVERIFY2(message.contains(qt_error_string(EFBIG)), qPrintable(message));
         if (Kind(kind) == Kind::SavedGame || Kind(kind) == Kind::OpenedGame) {
             // a save or an open that did not happen does not count
             QCOMPARE(u.f.game.state.SaveLoadCount, count);
@@ -324,6 +369,101 @@ private Q_SLOTS:
         QCOMPARE(u.f.ui.messages.size(), 1);
         QVERIFY(u.sound(u.bytes()));
         QVERIFY(u.bytes() != before);
+    }
+
+    // A disk that really fills while the tally is written, part of the way
+    // through: the message names the cause as the system does.
+    void realFullDiskIsNamed()
+    {
+        FileUpdate u{Kind::Duel};
+        const QByteArray record = u.bytes();
+        QCOMPARE(record.size(), DuelRecordSize);
+        int out[2];
+        QVERIFY(pipe(out) == 0);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(out[0]);
+            if (!smallDiskAt(u.f.dir.path(), 64 * 1024))
+                _exit(77);
+            // a tally of five pages and room for two: the new one goes out in part
+            const QByteArray before = record.repeated(200);
+            u.f.writeBytes(u.name, before);
+            if (u.bytes() != before || !fillUpTo(u.f.dir.path(), 2 * 4096))
+                _exit(78);
+            u.run();
+            const QByteArray said = (u.bytes() == before ? "kept\n" : "changed\n")
+                + u.f.ui.messages.join(u'\n').toUtf8();
+            _exit(write(out[1], said.constData(), size_t(said.size())) == said.size() ? 0 : 79);
+        }
+        close(out[1]);
+        QByteArray said;
+        char piece[4096];
+        for (ssize_t n; (n = read(out[0], piece, sizeof piece)) > 0;)
+            said.append(piece, n);
+        close(out[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        QVERIFY(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 77)
+            QSKIP("this system lets no user make a file system of his own");
+        QCOMPARE(WEXITSTATUS(status), 0);
+        const QList<QByteArray> lines = said.split('\n');
+        QCOMPARE(lines.size(), 2); // the file's state and one message
+        QCOMPARE(lines[0], QByteArray("kept"));
+        const QString message = QString::fromUtf8(lines[1]);
+        QVERIFY2(message.contains(QStringLiteral("could not be written: ") + qt_error_string(ENOSPC)),
+                 qPrintable(message));
+    }
+
+    // A write killed just as its content was to take the file's place leaves
+    // that content beside the file under a temporary name. The next update of
+    // the file removes such leftovers of its own once nobody has touched them
+    // for a while, and nothing else: not a write still going on, not a
+    // person's file, not another file's leftover.
+    void staleTemporariesAreRemoved_data() { addKinds(); }
+    void staleTemporariesAreRemoved()
+    {
+        QFETCH(int, kind);
+        FileUpdate u{Kind(kind)};
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+        auto put = [&](const QString &name, const QDateTime &touched) {
+            u.f.writeBytes(name, u.bytes());
+            QFile file(u.f.path(name));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(touched, QFileDevice::FileModificationTime));
+        };
+        const QString leftover = u.name + QStringLiteral(".qWeRtZ");
+        const QString another = u.name + QStringLiteral(".ZuIoPa");
+        put(leftover, old);
+        put(another, old);
+        const QStringList kept{
+            u.name + QStringLiteral(".AsDfGh"), // being written by another copy right now
+            u.name + QStringLiteral(".backup"), // a person's copy
+            u.name + QStringLiteral(".BEFORE"),
+            u.name + QStringLiteral(".AsDfG"),
+            u.name + QStringLiteral(".AsDfG1"),
+            QStringLiteral("other.sco.QwErTz"),
+        };
+        put(kept[0], QDateTime::currentDateTime());
+        for (const QString &name : kept.mid(1))
+            put(name, old);
+        const QString folder = u.name + QStringLiteral(".YxCvBn");
+        const QString link = u.name + QStringLiteral(".MnBvCx");
+        QVERIFY(QDir(u.f.dir.path()).mkdir(folder));
+        QVERIFY(QFile::link(u.f.path(kept[1]), u.f.path(link)));
+        if (geteuid() == 0) // a leftover of someone else's is his to remove
+            QCOMPARE(chown(QFile::encodeName(u.f.path(another)).constData(), 65534, 65534), 0);
+
+        u.run();
+
+        QVERIFY(u.f.ui.messages.isEmpty());
+        QVERIFY(u.sound(u.bytes()));
+        QVERIFY(!u.f.exists(leftover));
+        QCOMPARE(u.f.exists(another), geteuid() == 0);
+        for (const QString &name : kept)
+            QVERIFY2(u.f.exists(name), qPrintable(name));
+        QVERIFY(QFileInfo(u.f.path(folder)).isDir());
+        QVERIFY(QFileInfo(u.f.path(link)).isSymLink());
     }
 
     void readOnlyFolderIsReportedAndKeepsTheFile_data() { addKinds(); }

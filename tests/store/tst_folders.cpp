@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -116,6 +119,70 @@ private Q_SLOTS:
             QCOMPARE(readAll(QDir(fallback).filePath(name)), "own " + name.toLatin1());
         for (const QString &name : inStartup)
             QCOMPARE(readAll(QDir(startup).filePath(name)), "start-up " + name.toLatin1());
+    }
+
+    // Only an ordinary file (or a link to one) no longer than its kind of file
+    // can be is carried over; anything else stays behind, is not waited on,
+    // and the player is told what is wrong with it.
+    void onlySoundFilesAreCarried_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("problem"); // empty: carried over
+        const QString list = ScoreFileName(Variant::FourSix);
+        const QString duel = DuelScores::FileName;
+        QTest::newRow("a list one byte too long") << list << "long" << "1701 bytes long";
+        QTest::newRow("a tally far too long") << duel << "huge" << "20000000 bytes long";
+        QTest::newRow("a pipe") << list << "pipe" << "is not an ordinary file";
+        QTest::newRow("a loop of links") << duel << "loop" << "is not an ordinary file";
+        QTest::newRow("a link to a list") << list << "link" << "";
+        QTest::newRow("a list of its size") << list << "list" << "";
+    }
+
+    void onlySoundFilesAreCarried()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, entry);
+        QFETCH(QString, problem);
+        StoreFixture f(1, 1);
+        const QString startup = f.path(QStringLiteral("startup"));
+        const QString fallback = f.path(QStringLiteral("data"));
+        QDir().mkpath(startup);
+        const QString source = QDir(startup).filePath(name);
+        const QByteArray list(1700, 'l');
+        if (entry == QStringLiteral("long")) {
+            writeAll(source, list + 'x');
+        } else if (entry == QStringLiteral("huge")) {
+            QFile file(source);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(20000000)); // sparse: costs no disk
+        } else if (entry == QStringLiteral("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(source).constData(), 0600), 0);
+        } else if (entry == QStringLiteral("loop")) {
+            QVERIFY(QFile::link(source + QStringLiteral(".other"), source) && QFile::link(source, source + QStringLiteral(".other")));
+        } else if (entry == QStringLiteral("link")) {
+            writeAll(f.path(QStringLiteral("kept/list")), list);
+            QVERIFY(QFile::link(f.path(QStringLiteral("kept/list")), source));
+        } else {
+            writeAll(source, list);
+        }
+        f.store.folderWritable = [startup](const QString &dir) { return QDir(dir) != QDir(startup); };
+
+        f.store.attach(startup, fallback);
+
+        QCOMPARE(f.store.StartupDir, fallback);
+        const QString target = QDir(fallback).filePath(name);
+        if (problem.isEmpty()) {
+            QCOMPARE(f.ui.messages.size(), 1);
+            QCOMPARE(readAll(target), list);
+            QVERIFY(!QFileInfo(target).isSymLink());
+        } else {
+            struct stat info {};
+            QVERIFY2(::lstat(QFile::encodeName(target).constData(), &info) != 0, "something was carried");
+            QCOMPARE(f.ui.messages.size(), 2); // where the files are kept now, and what stayed behind
+            const QString &message = f.ui.messages[1];
+            QVERIFY2(message.contains(QDir::toNativeSeparators(source)), qPrintable(message));
+            QVERIFY2(message.contains(problem), qPrintable(message));
+        }
     }
 
     void unwritableFolderTakesAFallbackOnItsOwnProbe()

@@ -14,7 +14,7 @@
 
 namespace {
 
-enum class Entry { Pipe, Folder, Socket, Device };
+enum class Entry { Pipe, Folder, Socket, Device, LinkLoop };
 
 // Puts something that is not an ordinary file at `path`; false if it cannot.
 bool makeEntry(Entry entry, const QString &path)
@@ -24,6 +24,8 @@ bool makeEntry(Entry entry, const QString &path)
     case Entry::Pipe: return ::mkfifo(name.constData(), 0600) == 0;
     case Entry::Folder: return QDir().mkdir(path);
     case Entry::Device: return QFile::link(QStringLiteral("/dev/zero"), path);
+    case Entry::LinkLoop: // two links that lead to each other
+        return QFile::link(path + QStringLiteral(".other"), path) && QFile::link(path, path + QStringLiteral(".other"));
     case Entry::Socket: {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
@@ -134,9 +136,9 @@ private Q_SLOTS:
         QVERIFY(f.ui.messages[0].contains(QStringLiteral("missing.zrn")));
     }
 
-    // A pipe, a folder, a socket or a device where a file is expected is
-    // refused at once, like a damaged file: nothing waits on it, nothing
-    // replaces it, and the player is told. An alarm ends the test if anything
+    // A pipe, a folder, a socket, a device or a loop of links where a file is
+    // expected is refused at once, like a damaged file: nothing waits on it,
+    // nothing replaces it, and the player is told. An alarm ends the test if anything
     // blocks on a pipe with no writer.
     void onlyOrdinaryFilesAreOpened_data()
     {
@@ -145,6 +147,7 @@ private Q_SLOTS:
         QTest::newRow("folder") << int(Entry::Folder);
         QTest::newRow("socket") << int(Entry::Socket);
         QTest::newRow("device") << int(Entry::Device);
+        QTest::newRow("loop of links") << int(Entry::LinkLoop);
     }
 
     void onlyOrdinaryFilesAreOpened()
