@@ -1,8 +1,11 @@
 #include "play/Remembered.h"
 
+#include "play/FilePlace.h"
 #include "rules/SheetLayout.h"
 
 #include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -37,60 +40,86 @@ QString withoutPadding(QString name)
 
 } // namespace
 
+// The file QSettings would pick for the organization and the application on
+// Linux, named outright: it is looked at before anything opens it, and no
+// other file (the organization's, the system's) is read besides.
 Remembered::Remembered()
-    : m_settings(QSettings::NativeFormat, QSettings::UserScope, Organization, Application)
+    : Remembered(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + Organization
+                 + u'/' + Application + QStringLiteral(".conf"))
 {
 }
 
 Remembered::Remembered(const QString &path)
-    : m_settings(path, QSettings::IniFormat)
+    : m_path(path)
 {
+    if (filePlace(path) != FilePlace::Other)
+        m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+Remembered::~Remembered() = default;
+
+QString Remembered::refusedFile() const
+{
+    return m_settings ? QString() : m_path;
+}
+
+QVariant Remembered::value(const QString &key) const
+{
+    return m_settings ? m_settings->value(key) : m_inMemory.value(key);
+}
+
+void Remembered::setValue(const QString &key, const QVariant &value)
+{
+    if (m_settings)
+        m_settings->setValue(key, value);
+    else
+        m_inMemory.insert(key, value);
 }
 
 QString Remembered::name(int seat) const
 {
     if (!isSeat(seat))
         return QString();
-    return withoutPadding(withoutControls(m_settings.value(nameKey(seat)).toString()).left(NameWidth));
+    return withoutPadding(withoutControls(value(nameKey(seat)).toString()).left(NameWidth));
 }
 
 void Remembered::setName(int seat, const QString &name)
 {
     if (isSeat(seat))
-        m_settings.setValue(nameKey(seat), withoutPadding(name));
+        setValue(nameKey(seat), withoutPadding(name));
 }
 
 QString Remembered::serverAddress() const
 {
-    const QString address = m_settings.value(QStringLiteral("network/server")).toString().trimmed();
+    const QString address = value(QStringLiteral("network/server")).toString().trimmed();
     return address.size() > MaxAddressLength || withoutControls(address) != address ? QString() : address;
 }
 
 void Remembered::setServerAddress(const QString &address)
 {
-    m_settings.setValue(QStringLiteral("network/server"), address.trimmed());
+    setValue(QStringLiteral("network/server"), address.trimmed());
 }
 
 int Remembered::port() const
 {
     bool ok = false;
-    const int port = m_settings.value(QStringLiteral("network/port")).toInt(&ok);
+    const int port = value(QStringLiteral("network/port")).toInt(&ok);
     return ok && port >= 1 && port <= 65535 ? port : 0;
 }
 
 void Remembered::setPort(int port)
 {
     if (port >= 1 && port <= 65535)
-        m_settings.setValue(QStringLiteral("network/port"), port);
+        setValue(QStringLiteral("network/port"), port);
 }
 
 QString Remembered::gameFolder() const
 {
-    const QString folder = m_settings.value(QStringLiteral("files/gameFolder")).toString();
+    const QString folder = value(QStringLiteral("files/gameFolder")).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
 void Remembered::setGameFolder(const QString &folder)
 {
-    m_settings.setValue(QStringLiteral("files/gameFolder"), folder);
+    setValue(QStringLiteral("files/gameFolder"), folder);
 }

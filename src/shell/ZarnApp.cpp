@@ -1,7 +1,11 @@
 #include "shell/ZarnApp.h"
 
+#include "play/Remembered.h"
 #include "shell/ShellUi.h"
 #include "shell/net/NetWindows.h"
+#include "texts/Texts.h"
+
+#include <QDir>
 
 ZarnApp::ZarnApp(ShellUi &ui, DiceSource &dice, Remembered *remembered)
     : ZarnApp(static_cast<Ui &>(ui), dice, remembered)
@@ -33,5 +37,9 @@ ZarnApp::~ZarnApp()
 void ZarnApp::start(const QString &startupDir, const QString &fallbackDir)
 {
     window.show();
+    if (game.remembered && !game.remembered->refusedFile().isEmpty())
+        game.ui.message(filledText(Text::SettingsNotOrdinary, game.language(),
+                                   {QDir::toNativeSeparators(game.remembered->refusedFile())}),
+                        QStringLiteral("Zarn"));
     window.start(startupDir, fallbackDir);
 }

@@ -39,6 +39,8 @@ enum class Text {
     SavedGameSum, SavedGameOrder, SavedGameTurns, SavedGameTotalMismatch,
     // the start-up folder cannot be written: %1 is that folder, %2 where the files go instead
     FilesKeptElsewhere,
+    // %1 is the settings file
+    SettingsNotOrdinary,
     // printing without a printer: %1 is the PDF file's path
     NoPrinter, PrintTitle,
     // network windows, English in both languages

@@ -7,7 +7,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
+
+// What stands at `path` itself (a link is a link), so that a test can tell it was left in place.
+mode_t kindOf(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
 
 // A game with its own settings file, in which seats 1 and 2 remember "Ana" and "Bob".
 struct RememberingGame {
@@ -110,6 +120,76 @@ private Q_SLOTS:
         const QSettings raw(path, QSettings::IniFormat);
         QCOMPARE(raw.value(QStringLiteral("names/seat4")).toString(), QStringLiteral("Dan"));
         QVERIFY(!raw.contains(QStringLiteral("names/seat5")));
+    }
+
+    // A settings file that is not an ordinary file is neither waited on nor
+    // read nor replaced: the run starts with nothing remembered, keeps what is
+    // set in memory, and names the file it refused. An alarm ends the test if
+    // anything blocks on the pipe.
+    void settingsFileThatIsNotAFile_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("loop of links") << "loop";
+        QTest::newRow("link to a device") << "device";
+    }
+
+    void settingsFileThatIsNotAFile()
+    {
+        QFETCH(QString, entry);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Zarn.conf"));
+        if (entry == QStringLiteral("pipe"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (entry == QStringLiteral("folder"))
+            QVERIFY(QDir().mkdir(path));
+        else if (entry == QStringLiteral("loop"))
+            QVERIFY(QFile::link(path + QStringLiteral(".other"), path) && QFile::link(path, path + QStringLiteral(".other")));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        const mode_t before = kindOf(path);
+
+        ::alarm(30);
+        {
+            Remembered remembered(path);
+            QCOMPARE(remembered.refusedFile(), path);
+            QCOMPARE(remembered.name(1), QString());
+            QCOMPARE(remembered.port(), 0);
+            // a device is never written to, even by a test of the refusal
+            if (entry != QStringLiteral("device")) {
+                remembered.setName(1, QStringLiteral("Ana"));
+                remembered.setPort(2001);
+                QCOMPARE(remembered.name(1), QStringLiteral("Ana"));
+                QCOMPARE(remembered.port(), 2001);
+            }
+        }
+        ::alarm(0);
+        QCOMPARE(kindOf(path), before);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".lock")));
+    }
+
+    // A link to an ordinary file is used like the file: read through, and
+    // written through without being replaced.
+    void settingsFileBehindALink()
+    {
+        QTemporaryDir dir;
+        const QString real = dir.filePath(QStringLiteral("dotfiles/zarn.ini"));
+        const QString path = dir.filePath(QStringLiteral("Zarn.conf"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("dotfiles"))));
+        {
+            QSettings raw(real, QSettings::IniFormat);
+            raw.setValue(QStringLiteral("names/seat1"), QStringLiteral("Ana"));
+        }
+        QVERIFY(QFile::link(real, path));
+        {
+            Remembered remembered(path);
+            QCOMPARE(remembered.refusedFile(), QString());
+            QCOMPARE(remembered.name(1), QStringLiteral("Ana"));
+            remembered.setName(2, QStringLiteral("Bob"));
+        }
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QSettings(real, QSettings::IniFormat).value(QStringLiteral("names/seat2")).toString(), QStringLiteral("Bob"));
     }
 
     // A seat whose name was entered earlier in this run keeps that name as the
