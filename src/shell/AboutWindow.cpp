@@ -66,8 +66,10 @@ AboutWindow::AboutWindow(QWidget *parent)
                                   "<p>The dice game of the score sheets,<br>"
                                   "for one to four players at one table<br>or over the network.</p>"
                                   "<p>Version %1</p>"
-                                  "<p>Written by the Zarn authors.<br>"
-                                  "Questions and ideas are welcome through the project's issue tracker.</p>")
+                                  "<p>Written by the Zarn developers.<br>"
+                                  "Questions and ideas are welcome through the project's issue tracker.</p>"
+                                  "<p>Zarn is free software under the GNU General Public License,<br>"
+                                  "version 3 or later, and comes with no warranty.</p>")
                        .arg(QStringLiteral(ZARN_VERSION)));
     auto *ok = new QPushButton(QStringLiteral("Okay"), this);
     auto *more = new QPushButton(QStringLiteral("More about me"), this);
