@@ -228,9 +228,21 @@ void Connection::onClientError(Peer *peer)
         fail(Text::NetConnectFailed, {m_host, port, peer->socket->errorString()});
 }
 
+bool Connection::readLastWords(Peer *peer)
+{
+    // What a copy sent before it went is read before its going is told: its
+    // last message may say why (the server names a player who left).
+    if (m_dispatching || m_player == 0 || peer->socket->bytesAvailable() == 0)
+        return true;
+    QPointer<Connection> self(this);
+    const int generation = m_generation;
+    drain();
+    return self && generation == m_generation && !peer->gone;
+}
+
 void Connection::onDisconnected(Peer *peer)
 {
-    if (peer->gone)
+    if (peer->gone || !readLastWords(peer))
         return;
     if (m_isServer) {
         if (m_player == 0) {
@@ -253,6 +265,14 @@ void Connection::onDisconnected(Peer *peer)
     }
     qCInfo(lcNet) << "lost the server";
     Q_EMIT lost(1, {Text::NetServerLost, {}});
+}
+
+void Connection::playerLeft(int player)
+{
+    if (m_isServer || m_player == 0)
+        return;
+    qCInfo(lcNet) << "the server lost player" << player;
+    Q_EMIT lost(player, {Text::NetPlayerLeft, {QString::number(player)}});
 }
 
 void Connection::dropPeer(Peer &peer, bool flooded)

@@ -80,6 +80,8 @@ public:
     qint64 bufferedBytes() const;
 
     void setDispatcher(MessageDispatcher *dispatcher) { m_dispatcher = dispatcher; }
+    // Client: the server says that another player's copy went away.
+    void playerLeft(int player);
     // Passes an accepted message on to every client except the one it came from.
     void relay(const QByteArray &message, int fromPlayer);
 
@@ -88,7 +90,8 @@ Q_SIGNALS:
     void connected();
     // Before connected(): the connection could not be made.
     void failed(const NetFailure &failure);
-    // After connected(): a player's copy went away (on a client, player 1 is the server).
+    // After connected(): a player's copy went away (on a client, player 1 is
+    // the server; another player when the server says so).
     void lost(int player, const NetFailure &failure);
 
 private:
@@ -114,6 +117,7 @@ private:
     void takeStart(QByteArray &data);
     void onClientError(Peer *peer);
     void onDisconnected(Peer *peer);
+    bool readLastWords(Peer *peer);
     void dropPeer(Peer &peer, bool flooded);
     void closePeer(Peer &peer, bool sendFirst = false);
     void fail(Text id, const QStringList &args = {});

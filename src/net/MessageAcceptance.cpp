@@ -63,6 +63,10 @@ bool MessageDispatcher::accepts(const NetMessage &message, int fromPlayer) const
         return !server && awaitingVariant();
     case NetMessage::Kind::Mes:
         return printable(message.text);
+    case NetMessage::Kind::Gone:
+        // only the server knows who went away, and it does not speak of itself
+        return !server && message.value >= 2 && message.value <= g.state.PlayerCount
+            && message.value != g.Network->player();
     case NetMessage::Kind::Txt:
         return !awaitingVariant() && printable(message.text) && rightSender(actor(message), fromPlayer);
     case NetMessage::Kind::COk:

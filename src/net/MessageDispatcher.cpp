@@ -27,6 +27,13 @@ bool isTurnAction(const NetMessage &message)
     }
 }
 
+// Messages the server passes on: what a player did, said or is named.
+// Notices are between the server and one copy.
+bool isPassedOn(const NetMessage &message)
+{
+    return message.kind != NetMessage::Kind::Gone;
+}
+
 } // namespace
 
 MessageDispatcher::MessageDispatcher(Game &game, TalkWindow &talk)
@@ -91,7 +98,7 @@ void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
         if (isTurnAction(message))
             m_beforeOwnAction.reset(); // the server's word on the turn: nothing crossed
         // Every other copy sees what the server accepted, exactly once.
-        if (m_network && g.Network && g.Network->isServer())
+        if (m_network && g.Network && g.Network->isServer() && isPassedOn(message))
             m_network->relay(message.raw, fromPlayer);
         execute(message);
         if (session != m_session)
@@ -200,6 +207,10 @@ void MessageDispatcher::execute(const NetMessage &message)
         break;
     case NetMessage::Kind::Mes:
         m_talk.receive(message.text);
+        break;
+    case NetMessage::Kind::Gone:
+        if (m_network)
+            m_network->playerLeft(message.value);
         break;
     }
 }

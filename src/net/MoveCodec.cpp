@@ -46,6 +46,11 @@ QString chatLine(const QString &line)
     return QStringLiteral("mes") + line + QStringLiteral("\r");
 }
 
+QString playerLeft(int player)
+{
+    return QStringLiteral("Gone%1").arg(player);
+}
+
 std::optional<Move> decode(const NetMessage &message)
 {
     switch (message.kind) {

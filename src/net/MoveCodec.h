@@ -23,6 +23,9 @@ QString nameConfirmed();
 // A chat line (without control characters) and its end.
 QString chatLine(const QString &line);
 
+// The server's notice to its clients that `player`'s copy went away.
+QString playerLeft(int player);
+
 // The move of a turn message (thr, mar, ass, wri, und); nothing for a message
 // that is not a move.
 std::optional<Move> decode(const NetMessage &message);

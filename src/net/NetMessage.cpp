@@ -13,7 +13,7 @@ struct Token {
     NetMessage::Kind kind;
 };
 
-const std::array<Token, 11> Tokens{{
+const std::array<Token, 12> Tokens{{
     {"Start", NetMessage::Kind::Start},
     {"NoC", NetMessage::Kind::NoC},
     {"NoD", NetMessage::Kind::NoD},
@@ -25,6 +25,7 @@ const std::array<Token, 11> Tokens{{
     {"wri", NetMessage::Kind::Wri},
     {"und", NetMessage::Kind::Und},
     {"mes", NetMessage::Kind::Mes},
+    {"Gone", NetMessage::Kind::Gone},
 }};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -95,6 +96,7 @@ Args parseArgs(QByteArrayView b, qsizetype at, int dice, NetMessage &m, qsizetyp
     case NetMessage::Kind::NoD:
     case NetMessage::Kind::Mar:
     case NetMessage::Kind::Und:
+    case NetMessage::Kind::Gone:
         return digitArg(b, at, m.value, end);
     case NetMessage::Kind::COk:
         end = at;

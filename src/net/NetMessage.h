@@ -20,10 +20,14 @@ struct NetMessage {
         Wri,   // "wri" R "c" C: a write
         Und,   // "und" d: the last decision taken back
         Mes,   // "mes" line CR: a chat line
+        // Notices beyond the documented messages (docs/protocol.md). No byte
+        // of theirs can begin a documented message, so a peer that reads only
+        // those skips them whole.
+        Gone,  // "Gone" d: the server tells its clients that player d's copy went away
     };
 
     Kind kind = Kind::Mes;
-    int value = 0;   // the digit of Start, NoC, NoD, mar and und
+    int value = 0;   // the digit of Start, NoC, NoD, mar, und and Gone
     int row = 0;     // ass, wri
     int col = 0;     // ass, wri
     QString text;    // the name of txt, the line of mes (without its CR), the digits of thr

@@ -1,5 +1,6 @@
 #include "net/NetPlay.h"
 
+#include "net/MoveCodec.h"
 #include "play/Game.h"
 
 namespace {
@@ -130,8 +131,9 @@ void NetPlay::onFailed(const NetFailure &failure)
 void NetPlay::onLost(int player, const NetFailure &failure)
 {
     ChangeGuard guard(g);
-    Q_UNUSED(player);
     if (m_phase == Phase::AwaitingVariant) {
+        // the server's closing, which follows its word, has nothing to add
+        dropNetwork();
         frmWait.showFailure(failure.text(g.language()));
         return;
     }
@@ -139,8 +141,10 @@ void NetPlay::onLost(int player, const NetFailure &failure)
     if (m_phase != Phase::Playing || !g.isNetworkGame() || g.state.GameOver)
         return;
     // Without one of its players the game cannot go on anywhere. The server
-    // closes its other connections, so every other copy hears that it lost
-    // the server; and nothing here waits any longer for what will not come.
+    // tells the other copies who went away and closes its connections; and
+    // nothing here waits any longer for what will not come.
+    if (m_network->isServer())
+        m_network->sendText(MoveCodec::playerLeft(player));
     dropNetwork();
     m_phase = Phase::Idle;
     if (g.frmNames.visible) {

@@ -263,6 +263,9 @@ const QHash<Text, Pair> &table()
         {Text::NetThrowTakenBack,
          {"The previous player took back his write before your throw arrived. It is his turn again.",
           "Prethodni igrac je povukao upis pre nego sto je stiglo vase bacanje. Ponovo je on na potezu."}},
+        {Text::NetPlayerLeft,
+         {"Player %1 left the game: the server lost the connection to that player, so the game cannot go on. Start a new game to play again.",
+          "Igrac %1 je napustio igru: server je izgubio vezu sa njim, pa igra ne moze dalje. Zapocnite novu igru."}},
     };
     return texts;
 }

@@ -48,6 +48,8 @@ enum class Text {
     WaitCaption, ServerStatus, ClientStatus, Waiting, TalkCaption, MeLabel, NetFailureTitle,
     // connection failures: %1.. are the address, port, player or the system's reason
     NetBadAddress, NetBadPort, NetNoListen, NetHostNotFound, NetRefused, NetConnectFailed, NetServerClosed, NetTooManyPlayers, NetBadVariant, NetPeerLost, NetServerLost, NetPeerFlooded, NetServerFlooded, NetTooLateToChange, NetThrowTakenBack,
+    // a client is told which player the server lost: %1 is the player
+    NetPlayerLeft,
     // computer players and hints
     ComputersFrame, ComputerLabel, MenuGameHint, MenuComputerSpeed,
     MenuSpeedSlow, MenuSpeedNormal, MenuSpeedFast, MenuSpeedInstant,

@@ -173,6 +173,9 @@ void TestDispatcher::dropsHostileInput_data()
     QTest::newRow("name with a control character") << 3 << false << 0 << QByteArray("txta\x01~");
     QTest::newRow("upper-case token") << 3 << false << 0 << QByteArray("THR12345");
     QTest::newRow("binary bytes") << 3 << false << 0 << QByteArray("\x00\xff\xfe\x80", 4);
+    QTest::newRow("this copy's player said to be gone") << 3 << false << 0 << QByteArray("Gone3");
+    QTest::newRow("the server said to be gone") << 3 << false << 0 << QByteArray("Gone1");
+    QTest::newRow("a player beyond the game gone") << 3 << false << 0 << QByteArray("Gone4");
 
     // a client whose own player has the turn: only its own copy acts for him
     QTest::newRow("throw for me") << 2 << false << 0 << QByteArray("thr66666");
@@ -189,6 +192,7 @@ void TestDispatcher::dropsHostileInput_data()
     QTest::newRow("throw in the server's own name") << 1 << true << 1 << QByteArray("thr66666");
     QTest::newRow("name from a player not being named") << 1 << true << 2 << QByteArray("txtMallory~");
     QTest::newRow("variant from a client") << 1 << true << 2 << QByteArray("NoC6");
+    QTest::newRow("a client says another is gone") << 1 << true << 2 << QByteArray("Gone3");
 }
 
 void TestDispatcher::dropsHostileInput()

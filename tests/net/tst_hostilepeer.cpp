@@ -96,10 +96,11 @@ void TestHostilePeer::floodThenDropMidMessage()
              qPrintable(QStringLiteral("%1 kB more memory for %2 bytes received").arg(growthKb).arg(received)));
 #endif
 
-    // the game cannot go on without player 2: the honest copy is told too
+    // the game cannot go on without player 2: the honest copy is told who left
     QVERIFY(waitUntil([&] { return !honest.ui.messages.isEmpty(); }));
     QCOMPARE(honest.ui.messages.size(), 1);
-    QVERIFY(honest.ui.messages.first().endsWith(text(Text::NetServerLost, Language::English)));
+    QVERIFY2(honest.ui.messages.first().endsWith(text(Text::NetPlayerLeft, Language::English).arg(2)),
+             qPrintable(honest.ui.messages.first()));
 }
 
 void TestHostilePeer::chatFloodWhileAnotherClientStopsReading()

@@ -1,3 +1,4 @@
+#include "net/MoveCodec.h"
 #include "net/NetMessage.h"
 #include "net/ServerAddress.h"
 
@@ -20,6 +21,7 @@ QString describe(const NetMessage &m)
     case K::Wri: return QStringLiteral("wri %1 %2").arg(m.row).arg(m.col);
     case K::Und: return QStringLiteral("und %1").arg(m.value);
     case K::Mes: return QStringLiteral("mes [%1]").arg(m.text);
+    case K::Gone: return QStringLiteral("Gone %1").arg(m.value);
     }
     return {};
 }
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void anySplitGivesTheSameMessages_data();
     void anySplitGivesTheSameMessages();
     void floodWithoutSeparatorStaysIncomplete();
+    void noticesPassDocumentedReaders();
     void serverAddress_data();
     void serverAddress();
 };
@@ -92,6 +95,7 @@ void TestMessageCodec::cuts_data()
     QTest::newRow("two chat lines, one empty") << QByteArray("meshello there\rmes\r") << 6 << L{"mes [hello there]", "mes []"} << QByteArray();
     QTest::newRow("und 1") << QByteArray("und1") << 6 << L{"und 1"} << QByteArray();
     QTest::newRow("mar with any digit (range is checked later)") << QByteArray("mar9") << 6 << L{"mar 9"} << QByteArray();
+    QTest::newRow("a player gone, then chat") << QByteArray("Gone3meshi\r") << 6 << L{"Gone 3", "mes [hi]"} << QByteArray();
 
     // unfinished: kept for the next read
     QTest::newRow("empty") << QByteArray() << 6 << L{} << QByteArray();
@@ -103,6 +107,7 @@ void TestMessageCodec::cuts_data()
     QTest::newRow("mes without CR") << QByteArray("mesno end") << 6 << L{} << QByteArray("mesno end");
     QTest::newRow("half a token") << QByteArray("No") << 6 << L{} << QByteArray("No");
     QTest::newRow("half of Start") << QByteArray("Sta") << 6 << L{} << QByteArray("Sta");
+    QTest::newRow("Gone without its digit") << QByteArray("Gone") << 6 << L{} << QByteArray("Gone");
     QTest::newRow("whole then half") << QByteArray("mar1cO") << 6 << L{"mar 1"} << QByteArray("cO");
 
     // unreadable: dropped, and the next message is found
@@ -114,6 +119,7 @@ void TestMessageCodec::cuts_data()
     QTest::newRow("wri letter for column") << QByteArray("wri1cxcOK") << 6 << L{"skip [wri1cx]", "cOK"} << QByteArray();
     QTest::newRow("ass without row") << QByteArray("assc3mar0") << 6 << L{"skip [assc3]", "mar 0"} << QByteArray();
     QTest::newRow("mar without digit") << QByteArray("marxund0") << 6 << L{"skip [marx]", "und 0"} << QByteArray();
+    QTest::newRow("Gone with a letter") << QByteArray("Gonexund0") << 6 << L{"skip [Gonex]", "und 0"} << QByteArray();
     QTest::newRow("NoC without digit") << QByteArray("NoC-NoD6") << 6 << L{"skip [NoC-]", "NoD 6"} << QByteArray();
     QTest::newRow("binary bytes") << QByteArray("\x00\xff\x01mar3", 7) << 6 << L{QStringLiteral("skip [%1]").arg(QString::fromLatin1(QByteArray("\x00\xff\x01", 3))), "mar 3"} << QByteArray();
 }
@@ -203,6 +209,24 @@ void TestMessageCodec::floodWithoutSeparatorStaysIncomplete()
     NetMessage m;
     QCOMPARE(MessageCodec::cutMessage(buffer, 6, m), MessageCodec::Cut::Incomplete);
     QCOMPARE(buffer.size(), 100003);
+}
+
+void TestMessageCodec::noticesPassDocumentedReaders()
+{
+    // A reader that knows only the documented messages drops every byte that
+    // cannot begin one of them. No byte of a notice can, so such a reader
+    // skips a notice whole and reads the documented message behind it.
+    const QList<QByteArray> documented{"Start", "NoC", "NoD", "txt", "cOK", "thr", "mar", "ass", "wri", "und", "mes"};
+    for (int player = 1; player <= 9; ++player) {
+        const QByteArray notice = MessageCodec::encode(MoveCodec::playerLeft(player));
+        QVERIFY(!notice.isEmpty());
+        for (const char byte : notice)
+            for (const QByteArray &token : documented)
+                QVERIFY2(byte != token.front(), notice.constData());
+        // and this reader takes it for what it is
+        QByteArray buffer = notice;
+        QCOMPARE(cutAll(buffer, 6), QStringList{QStringLiteral("Gone %1").arg(player)});
+    }
 }
 
 void TestMessageCodec::serverAddress_data()

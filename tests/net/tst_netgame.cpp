@@ -63,6 +63,7 @@ private Q_SLOTS:
     void undoCrossesTheNextThrow_data();
     void undoCrossesTheNextThrow();
     void chatReachesTheOthersOnce();
+    void peerDropsOutMidTurn_data();
     void peerDropsOutMidTurn();
     void peerLostWhileNamesAreAsked_data();
     void peerLostWhileNamesAreAsked();
@@ -325,44 +326,64 @@ void TestNetGame::chatReachesTheOthersOnce()
     QCOMPARE(t.copy(3).net.frmTalk.txtOthers, expectedThree + QStringLiteral("bye\r\n"));
 }
 
+void TestNetGame::peerDropsOutMidTurn_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("leaver"); // the client whose program goes away
+    QTest::newRow("three players, the last client leaves") << 3 << 3;
+    QTest::newRow("four players, the first client leaves") << 4 << 2;
+    QTest::newRow("four players, the last client leaves") << 4 << 4;
+}
+
 void TestNetGame::peerDropsOutMidTurn()
 {
-    NetTable t(3, 0);
+    QFETCH(int, players);
+    QFETCH(int, leaver);
+    NetTable t(players, 0);
     QVERIFY(t.connectAll());
-    QVERIFY(t.enterNames(Names.mid(0, 3)));
+    QVERIFY(t.enterNames(Names.mid(0, players)));
 
-    // player 1 throws; player 3's program goes away in the middle of the turn
+    // player 1 throws; a client's program goes away in the middle of the turn
     t.copy(1).dice.push({6, 6, 6, 2, 1});
     t.copy(1).game.dice.cmdThrow_Click();
     QVERIFY(t.agree());
     const QString before = fingerprint(t.copy(1).game);
-    t.copies[2].reset();
-    t.copies.pop_back();
+    t.copies[size_t(leaver - 1)].reset();
 
-    // the game cannot go on past player 3's turn: both players left are told
-    NetCopy &server = t.copy(1);
-    NetCopy &two = t.copy(2);
-    QVERIFY(waitUntil([&] { return !server.ui.messages.isEmpty() && !two.ui.messages.isEmpty(); }));
-    QCOMPARE(server.ui.messages,
-             QStringList{text(Text::NetFailureTitle, Language::English) + QStringLiteral(": ")
-                         + text(Text::NetPeerLost, Language::English).arg(3)});
-    QCOMPARE(two.ui.messages,
-             QStringList{text(Text::NetFailureTitle, Language::English) + QStringLiteral(": ")
-                         + text(Text::NetServerLost, Language::English)});
+    // the game cannot go on without that player: every player left is told who left
+    QList<int> left;
+    for (int p = 1; p <= players; ++p)
+        if (p != leaver)
+            left << p;
+    QVERIFY(waitUntil([&] {
+        for (int p : left)
+            if (t.copy(p).ui.messages.isEmpty())
+                return false;
+        return true;
+    }));
+    QVERIFY(!waitUntil([] { return false; }, 200)); // nothing else is on its way
+    for (int p : left) {
+        const Text told = p == 1 ? Text::NetPeerLost : Text::NetPlayerLeft;
+        QCOMPARE(t.copy(p).ui.messages,
+                 QStringList{text(Text::NetFailureTitle, Language::English) + QStringLiteral(": ")
+                             + text(told, Language::English).arg(leaver)});
+    }
 
     // nothing more is played, and the game on screen stays as it was
+    NetCopy &server = t.copy(1);
     QVERIFY(!server.game.frmDices.enabled);
     server.game.decisions.cmdWrite_Click();
     server.game.turn.clickCell(1, Sixes, 1);
-    QCOMPARE(fingerprint(server.game), before);
-    QCOMPARE(fingerprint(two.game), before);
+    for (int p : left)
+        QCOMPARE(fingerprint(t.copy(p).game), before);
 
     // and each can start a new game at once
-    for (NetCopy *c : {&server, &two}) {
-        c->game.state.NetworkGame = false;
-        c->game.newGame.NewGame();
-        QVERIFY(c->game.frmNames.visible);
-        QVERIFY(c->game.frmNames.enabled);
+    for (int p : left) {
+        Game &g = t.copy(p).game;
+        g.state.NetworkGame = false;
+        g.newGame.NewGame();
+        QVERIFY(g.frmNames.visible);
+        QVERIFY(g.frmNames.enabled);
     }
 }
 
@@ -377,6 +398,8 @@ void TestNetGame::peerLostWhileNamesAreAsked_data()
     QTest::newRow("three players, both clients leave") << 3 << 1 << QList<int>{2, 3};
     QTest::newRow("three players, the last client leaves while player 2 is named") << 3 << 1 << QList<int>{3};
     QTest::newRow("four players, the server leaves while player 3 is named") << 4 << 2 << QList<int>{1};
+    QTest::newRow("four players, a client leaves while player 3 is named") << 4 << 2 << QList<int>{2};
+    QTest::newRow("four players, two clients leave") << 4 << 1 << QList<int>{2, 4};
 }
 
 void TestNetGame::peerLostWhileNamesAreAsked()
@@ -415,13 +438,17 @@ void TestNetGame::peerLostWhileNamesAreAsked()
     for (NetCopy *c : left) {
         // told once (of whichever loss came first), and nothing waits for
         // the names of the players who are gone
+        // the server names the player, and so does every client the server
+        // stayed with long enough to say it
         QStringList told;
-        if (c == t.copies.front().get()) {
-            for (int p : leave)
+        for (int p : leave) {
+            if (c == t.copies.front().get())
                 told << text(Text::NetPeerLost, Language::English).arg(p);
-        } else {
-            told << text(Text::NetServerLost, Language::English);
+            else if (!leave.contains(1))
+                told << text(Text::NetPlayerLeft, Language::English).arg(p);
         }
+        if (leave.contains(1))
+            told << text(Text::NetServerLost, Language::English);
         QCOMPARE(c->ui.messages.size(), 1);
         QVERIFY2(told.contains(c->ui.messages.first().section(QStringLiteral(": "), 1)), qPrintable(c->ui.messages.first()));
         QVERIFY(!c->game.frmNames.visible);

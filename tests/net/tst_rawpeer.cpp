@@ -118,6 +118,7 @@ private Q_SLOTS:
     void longChatLineIsReadToItsEnd_data();
     void longChatLineIsReadToItsEnd();
     void refusedMessagesAreNotRelayed();
+    void leaverIsNamedOnTheWire();
     void clientAgainstRawServer();
 };
 
@@ -294,6 +295,29 @@ void TestRawPeer::refusedMessagesAreNotRelayed()
     three.dice.push({4, 4, 4, 4, 4});
     three.game.dice.cmdThrow_Click();
     QCOMPARE(raw.hear("thr44444"), QByteArray("thr44444"));
+}
+
+void TestRawPeer::leaverIsNamedOnTheWire()
+{
+    // Server, the raw peer as player 2, a real client as player 3, which goes away.
+    NetCopy server(3, 0);
+    auto three = std::make_unique<NetCopy>(3, 0);
+    server.startServer();
+    RawPeer raw(server.serverPort());
+    QVERIFY(waitUntil([&] { return server.net.Network()->MaxSocket() == 1; }));
+    three->startClient(loopback(server.serverPort()));
+    QVERIFY(raw.hear("NoD5").startsWith("Start2"));
+    QVERIFY(waitUntil([&] { return three->playing() && three->game.frmNames.visible; }));
+    server.game.frmNames.txtName_Change(QStringLiteral("Al"));
+    QCOMPARE(raw.hear("txtAl~"), QByteArray("txtAl~"));
+
+    three.reset();
+    // the raw peer hears who left, in a notice of its own, and then the server hangs up
+    QVERIFY(waitUntil([&] { return raw.socket->state() == QAbstractSocket::UnconnectedState; }));
+    QCOMPARE(raw.heard, QByteArray("Gone3"));
+    QCOMPARE(server.ui.messages,
+             QStringList{text(Text::NetFailureTitle, Language::English) + QStringLiteral(": ")
+                         + text(Text::NetPeerLost, Language::English).arg(3)});
 }
 
 void TestRawPeer::clientAgainstRawServer()

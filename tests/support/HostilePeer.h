@@ -30,7 +30,7 @@ inline QByteArray hostileStream(quint32 seed)
     static const QList<QByteArray> messages{
         "thr12345", "thr66666", "thr1234567", "thr0000", "mar0", "mar4", "mar9", "wri0c0", "wri1c1", "wri12c2",
         "wri99c9", "ass0c3", "ass5c3", "und0", "und1", "und7", "cOK", "txtMallory~", "NoC6", "NoD6", "NoD5",
-        "Start3", "mesflood\r", "mes\x01\x02\r", "c", "~", "\r"};
+        "Start3", "Gone3", "Gone1", "mesflood\r", "mes\x01\x02\r", "c", "~", "\r"};
     QRandomGenerator random(seed);
     QByteArray stream;
     while (stream.size() < 256 * 1024) {
