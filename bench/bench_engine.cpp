@@ -32,12 +32,12 @@ int finalTotal(Game &g) { return g.sheet(1).result.value_or(0); }
 void writeBest(Game &g)
 {
     const Grid &grid = g.currentSheet().griMain;
-    const FaceCounts counts = countFaces(g.state.DiceValues, g.state.NoD);
+    const FaceCounts counts = countFaces(g.state.DiceValues, g.state.dice());
     int bestRow = -1, bestCol = -1, best = -1;
-    for (int col = 0; col < g.state.NoC; ++col)
+    for (int col = 0; col < g.state.columns(); ++col)
         for (int row = 0; row <= ZarnRow; ++row)
             if (IsCellWritable(grid, row, col)
-                && columnRule(grid, g.state.NoC, row, col, g.state.announcement, g.state.ThrowNumber) == ClickOutcome::Write
+                && columnRule(grid, g.state.columns(), row, col, g.state.announcement, g.state.ThrowNumber) == ClickOutcome::Write
                 && scoreRow(counts, row) > best) {
                 best = scoreRow(counts, row);
                 bestRow = row;
@@ -58,12 +58,12 @@ bool playGreedy(Game &g)
         } else if (g.state.ThrowNumber == 1) {
             g.dice.cmdThrow_Click();
         } else if (w.cmdThrow.enabled) {
-            const FaceCounts counts = countFaces(g.state.DiceValues, g.state.NoD);
+            const FaceCounts counts = countFaces(g.state.DiceValues, g.state.dice());
             int face = 6;
             for (int f = 6; f >= 1; --f)
                 if (counts[f] > counts[face])
                     face = f;
-            for (int i = 0; i < g.state.NoD; ++i)
+            for (int i = 0; i < g.state.dice(); ++i)
                 if (g.state.KeptDice[i] != (g.state.DiceValues[i] == face))
                     g.dice.User_Dice_Click(i);
             g.dice.cmdThrow_Click();
@@ -117,7 +117,7 @@ int main(int argc, char **argv)
             const quint32 seed = quint32(1000 * option + i + 1);
             {
                 HeadlessGame h(seed, 1, option);
-                noc = h.game.state.NoC;
+                noc = h.game.state.columns();
                 AutoPlayer bot(h.game, seed, {true, false});
                 if (!bot.playToEnd())
                     return std::fprintf(stderr, "random game %u stuck\n", seed), 1;

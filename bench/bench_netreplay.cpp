@@ -17,7 +17,7 @@ QString quickState(const Game &g)
 {
     const GameState &s = g.state;
     QString out = QStringLiteral("%1/%2/%3:").arg(s.CurrentPlayer).arg(s.ThrowNumber).arg(s.GameOver);
-    for (int i = 0; i < s.NoD; ++i) {
+    for (int i = 0; i < s.dice(); ++i) {
         out += QChar(u'0' + s.DiceValues[i]);
         out += QChar(s.KeptDice[i] ? u'1' : u'0');
     }
@@ -70,7 +70,7 @@ private:
     bool throwDice(NetCopy &c)
     {
         Game &g = c.game;
-        for (int i = 0; i < g.state.NoD; ++i)
+        for (int i = 0; i < g.state.dice(); ++i)
             if (!g.state.KeptDice[i])
                 c.dice.push({int(m_random.bounded(6)) + 1});
         return timed(c, [&] { g.dice.cmdThrow_Click(); }, r.throwMs);
@@ -98,7 +98,7 @@ private:
         if (s.ThrowNumber == 1)
             return throwDice(c);
         if (w.cmdThrow.enabled && chance(90)) {
-            for (int i = 0; i < s.NoD; ++i)
+            for (int i = 0; i < s.dice(); ++i)
                 if (chance(30) && !timed(c, [&] { g.dice.User_Dice_Click(i); }, r.keepMs))
                     return false;
             return throwDice(c);

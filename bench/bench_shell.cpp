@@ -158,7 +158,7 @@ private:
         if (s.ThrowNumber == 1) {
             throwMs << timed([&] { click(dice->cmdThrow()); });
         } else if (dw.cmdThrow.enabled && chance(90)) {
-            for (int i = 0; i < s.NoD; ++i)
+            for (int i = 0; i < s.dice(); ++i)
                 if (chance(30))
                     dieMs << timed([&] { QTest::mousePress(dice->die(i), Qt::LeftButton); });
             throwMs << timed([&] { click(dice->cmdThrow()); });

@@ -47,7 +47,7 @@ bool playGame(quint32 seed, Latencies &out)
         } else if (s.ThrowNumber == 1) {
             out.throwUs << timedUs([&] { game.dice.cmdThrow_Click(); });
         } else if (w.cmdThrow.enabled && random.bounded(100) < 90) {
-            for (int i = 0; i < s.NoD; ++i)
+            for (int i = 0; i < s.dice(); ++i)
                 if (random.bounded(100) < 30)
                     out.dieUs << timedUs([&] { game.dice.User_Dice_Click(i); });
             out.throwUs << timedUs([&] { game.dice.cmdThrow_Click(); });

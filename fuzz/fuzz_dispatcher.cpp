@@ -24,16 +24,13 @@
 
 namespace {
 
-int columnsOf(int option) { return option == 2 ? 6 : 4; }
-int diceOf(int option) { return option == 0 ? 5 : 6; }
-
 void checkConsistent(Game &g)
 {
     const GameState &s = g.state;
-    if (s.NoC != 4 && s.NoC != 6)
-        Fuzz::broken("columns", QString::number(s.NoC));
-    if (s.NoD != 5 && s.NoD != 6)
-        Fuzz::broken("dice", QString::number(s.NoD));
+    if (s.columns() != 4 && s.columns() != 6)
+        Fuzz::broken("columns", QString::number(s.columns()));
+    if (s.dice() != 5 && s.dice() != 6)
+        Fuzz::broken("dice", QString::number(s.dice()));
     for (int i = 0; i < MaxDice; ++i) {
         if (s.DiceValues[i] < 0 || s.DiceValues[i] > 6)
             Fuzz::broken("die face", QString::number(s.DiceValues[i]));
@@ -48,7 +45,7 @@ void checkConsistent(Game &g)
         Fuzz::broken("throw number", QString::number(s.ThrowNumber));
     for (int p = 1; p <= g.sheetCount(); ++p) {
         const Grid &grid = g.sheet(p).griMain;
-        if (grid.Cols != s.NoC)
+        if (grid.Cols != s.columns())
             Fuzz::broken("sheet width");
     }
     if (const QString bad = firstBadCell(g); !bad.isEmpty())
@@ -88,13 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     s.NetworkGame = true;
     game.Network = &link;
     if (awaitVariant) {
-        s.NoC = 4;
-        s.NoD = 6;
-        dispatcher.expectVariant([&game] { game.newGame.continueNewGame(); }, [] {});
+        dispatcher.expectVariant([&game](Variant variant) { game.startVariant(variant); }, [] {});
     } else {
-        s.NoC = columnsOf(option);
-        s.NoD = diceOf(option);
-        game.newGame.continueNewGame();
+        game.startVariant(variantAt(option));
     }
     AutoPlayer me(game, setup, {true, true});
 
@@ -118,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             if (game.frmNames.visible) {
                 if (game.frmNames.enabled) {
                     game.frmNames.txtName_Change(QStringLiteral("Me"));
-                    game.frmNames.cmdOK_Click();
+                    game.frmNames.cmdOk_Click();
                 }
             } else if (game.sheetCount() > 0 && !s.GameOver && game.localTurn()) {
                 me.playToEnd(1);

@@ -68,15 +68,15 @@ qint64 Connection::bufferedBytes() const
     return total;
 }
 
-bool Connection::PrepareNetwork(bool IsServer1, const QString &ServerAddress1)
+bool Connection::PrepareNetwork(bool isServer, const QString &serverAddress)
 {
-    m_isServer = IsServer1;
+    m_isServer = isServer;
 
-    if (!IsServer1) {
-        const ::ServerAddress address = ::ServerAddress::parse(ServerAddress1, m_port);
+    if (!isServer) {
+        const ::ServerAddress address = ::ServerAddress::parse(serverAddress, m_port);
         if (!address.valid) {
-            m_failure = address.badPort ? NetFailure{Text::NetBadPort, {ServerAddress1.section(u':', -1)}}
-                                        : NetFailure{Text::NetBadAddress, {ServerAddress1}};
+            m_failure = address.badPort ? NetFailure{Text::NetBadPort, {serverAddress.section(u':', -1)}}
+                                        : NetFailure{Text::NetBadAddress, {serverAddress}};
             return false;
         }
         m_host = address.host;

@@ -41,7 +41,6 @@ public:
     ~Connection() override; // runs Clear
 
     // --- the members of the class, in the order of its interface
-    int Player() const { return m_player; }
     void setPlayer(int player) { m_player = player; }
     void Clear();
     int Players() const { return m_players; }
@@ -57,7 +56,7 @@ public:
     void sendText(const QString &message);
     // Sets the role and prepares: the server starts listening, the client
     // reads the address. False, with failure() telling why, when it cannot.
-    bool PrepareNetwork(bool IsServer1, const QString &ServerAddress1);
+    bool PrepareNetwork(bool isServer, const QString &serverAddress);
 
     // --- NetLink
     int player() const override { return m_player; }

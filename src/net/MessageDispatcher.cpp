@@ -53,7 +53,7 @@ void MessageDispatcher::setNetwork(Connection *network)
     ++m_session;
 }
 
-void MessageDispatcher::expectVariant(std::function<void()> arrived, std::function<void()> unplayable)
+void MessageDispatcher::expectVariant(std::function<void(Variant)> arrived, std::function<void()> unplayable)
 {
     m_announcedColumns.reset();
     m_announcedDice.reset();
@@ -72,7 +72,7 @@ void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
     while (done < msg.size()) {
         NetMessage message;
         qsizetype used = 0;
-        const int dice = g.state.NoD == 5 ? 5 : 6;
+        const int dice = g.state.dice() == 5 ? 5 : 6;
         const auto cut = MessageCodec::cutMessage(QByteArrayView(msg).sliced(done), dice, message, used);
         if (cut == MessageCodec::Cut::Incomplete) {
             keepShownPartOfChat(msg, done);
@@ -173,9 +173,7 @@ void MessageDispatcher::variantPart(std::optional<int> &part, int value)
         unplayable();
         return;
     }
-    g.state.NoC = *columns;
-    g.state.NoD = *dice;
-    arrived();
+    arrived(variantOf(*columns, *dice));
 }
 
 void MessageDispatcher::execute(const NetMessage &message)
@@ -195,7 +193,7 @@ void MessageDispatcher::execute(const NetMessage &message)
             g.frmNames.txtName_Change(message.text);
         break;
     case NetMessage::Kind::COk:
-        g.frmNames.cmdOK_Click();
+        g.frmNames.cmdOk_Click();
         break;
     case NetMessage::Kind::Thr:
     case NetMessage::Kind::Mar:

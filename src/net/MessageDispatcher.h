@@ -30,7 +30,7 @@ public:
     // A client between its "Start" and the variant: "NoC" and "NoD" are
     // awaited in either order. `arrived` runs once both are known and make a
     // game this program plays; `unplayable` runs instead when they do not.
-    void expectVariant(std::function<void()> arrived, std::function<void()> unplayable);
+    void expectVariant(std::function<void(Variant)> arrived, std::function<void()> unplayable);
     bool awaitingVariant() const { return bool(m_variantArrived); }
 
     // Executes every whole message at the front of `msg`, in order, and takes
@@ -67,7 +67,7 @@ private:
     TalkWindow &m_talk;
     QPointer<Connection> m_network;
     std::optional<GamePosition> m_beforeOwnAction;
-    std::function<void()> m_variantArrived;
+    std::function<void(Variant)> m_variantArrived;
     std::function<void()> m_variantUnplayable;
     std::optional<int> m_announcedColumns; // "NoC" while the variant is awaited
     std::optional<int> m_announcedDice;    // "NoD" while the variant is awaited

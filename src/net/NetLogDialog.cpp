@@ -7,7 +7,7 @@
 void NetLogDialog::show()
 {
     ChangeGuard guard(g);
-    g.state.NetworkGame = false;
+    g.setNetworkGame(false);
     chkServer = false;
     txtServerAddress.clear();
     txtServerAddressEnabled = true;

@@ -42,7 +42,7 @@ void NetPlay::beginNetworkGame()
 void NetPlay::settingsAccepted(bool isServer, const QString &address)
 {
     ChangeGuard guard(g);
-    g.state.NetworkGame = true;
+    g.setNetworkGame(true);
     dropNetwork();
 
     m_network = std::make_unique<Connection>();
@@ -91,25 +91,23 @@ void NetPlay::onConnected()
     if (!m_network->isServer()) {
         // The number is known; the sheets wait for the server's variant.
         m_phase = Phase::AwaitingVariant;
-        m_dispatcher.expectVariant([this] { variantArrived(); }, [this] { variantUnplayable(); });
+        m_dispatcher.expectVariant([this](Variant variant) { variantArrived(variant); }, [this] { variantUnplayable(); });
         return;
     }
     frmWait.hide();
     m_phase = Phase::Playing;
-    GameState &s = g.state;
-    s.NoC = columnsOf(s.ColumnsOption);
-    s.NoD = diceOf(s.ColumnsOption);
-    m_network->sendText(QStringLiteral("NoC%1").arg(s.NoC));
-    m_network->sendText(QStringLiteral("NoD%1").arg(s.NoD));
-    g.newGame.continueNewGame();
+    const Variant variant = g.state.ColumnsOption;
+    m_network->sendText(QStringLiteral("NoC%1").arg(columnsOf(variant)));
+    m_network->sendText(QStringLiteral("NoD%1").arg(diceOf(variant)));
+    g.startVariant(variant);
 }
 
-void NetPlay::variantArrived()
+void NetPlay::variantArrived(Variant variant)
 {
     ChangeGuard guard(g);
     frmWait.hide();
     m_phase = Phase::Playing;
-    g.newGame.continueNewGame();
+    g.startVariant(variant);
 }
 
 void NetPlay::variantUnplayable()
@@ -157,12 +155,9 @@ void NetPlay::onLost(int player, const NetFailure &failure)
 
 void NetPlay::playHere()
 {
-    GameState &s = g.state;
     m_phase = Phase::Idle;
-    s.NetworkGame = false;
-    s.NoC = columnsOf(s.ColumnsOption);
-    s.NoD = diceOf(s.ColumnsOption);
-    g.newGame.continueNewGame();
+    g.setNetworkGame(false);
+    g.startVariant(g.state.ColumnsOption);
 }
 
 void NetPlay::dropNetwork()

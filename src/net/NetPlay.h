@@ -51,7 +51,7 @@ private:
     void onConnected();
     void onFailed(const NetFailure &failure);
     void onLost(int player, const NetFailure &failure);
-    void variantArrived();
+    void variantArrived(Variant variant);
     void variantUnplayable();
     void playHere();
     void dropNetwork();

@@ -35,7 +35,7 @@ quint64 Advisor::position() const
     const GameState &s = g.state;
     quint64 key = quint64(s.CurrentPlayer) | quint64(s.RoundNumber) << 3 | quint64(s.ThrowNumber) << 19
         | quint64(announcementKey(s.announcement)) << 22 | quint64(g.newGame.generation() & 0xff) << 28;
-    for (int i = 0; i < s.NoD; ++i)
+    for (int i = 0; i < s.dice(); ++i)
         key |= quint64(s.DiceValues[i] & 7) << (36 + 3 * i);
     if (s.phase.stage == TurnPhase::Stage::ChoosingCell)
         key |= 1ull << 54;
@@ -87,7 +87,7 @@ QString Advisor::describe(const engine::Action &a, Language language) const
         return text(Text::HintNone, language);
     case engine::Action::Kind::Throw: {
         QStringList faces;
-        for (int i = 0; i < s.NoD; ++i)
+        for (int i = 0; i < s.dice(); ++i)
             if (a.keep[size_t(i)])
                 faces << QString::number(s.DiceValues[i]);
         if (s.ThrowNumber <= 1)
@@ -106,7 +106,7 @@ QString Advisor::describe(const engine::Action &a, Language language) const
             what = filledText(Text::HintWriteAnnounced, language, {text(rowName(a.row), language)});
         else
             what = filledText(Text::HintWrite, language,
-                              {text(rowName(a.row), language), text(columnName(columnKind(s.NoC, a.col)), language)});
+                              {text(rowName(a.row), language), text(columnName(columnKind(s.columns(), a.col)), language)});
         break;
     }
     return filledText(Text::HintExpected, language, {what, QString::number(qRound(a.expectedTotal))});

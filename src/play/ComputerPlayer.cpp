@@ -9,8 +9,8 @@ engine::Position currentPosition(const Game &g)
 {
     const GameState &s = g.state;
     const SheetWindow &sheet = *g.Sheets.at(size_t(s.CurrentPlayer - 1));
-    engine::Position pos = engine::readPosition(sheet.griMain, s.NoC, s.NoD);
-    for (int i = 0; i < s.NoD; ++i) {
+    engine::Position pos = engine::readPosition(sheet.griMain, s.columns(), s.dice());
+    for (int i = 0; i < s.dice(); ++i) {
         pos.dice[size_t(i)] = s.DiceValues[i];
         pos.kept[size_t(i)] = s.KeptDice[i];
     }
@@ -55,7 +55,7 @@ bool ComputerPlayer::step()
         return false;
     case engine::Action::Kind::Throw:
         if (s.ThrowNumber > 1)
-            for (int i = 0; i < s.NoD; ++i)
+            for (int i = 0; i < s.dice(); ++i)
                 if (s.KeptDice[i] != a.keep[size_t(i)])
                     return played(Move::keep(i)); // one die a step, as a person clicks them
         m_pending.reset();

@@ -46,7 +46,7 @@ quint64 ComputerTurns::signature() const
     quint64 sig = quint64(s.CurrentPlayer) | quint64(s.RoundNumber) << 4 | quint64(s.ThrowNumber) << 20
         | quint64(announcementKey(s.announcement)) << 24 | quint64(grid) << 32 | quint64(s.phase.assignOffered) << 33
         | quint64(g.frmDices.loaded) << 34 | quint64(g.newGame.generation()) << 35;
-    for (int i = 0; i < s.NoD; ++i)
+    for (int i = 0; i < s.dice(); ++i)
         sig ^= quint64(s.KeptDice[i]) << (50 + i);
     return sig | 1ull << 63;
 }

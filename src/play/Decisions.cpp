@@ -16,7 +16,7 @@ void Decisions::pressAssign()
     s.LastThrowNumber = s.ThrowNumber;
     Grid &grid = g.currentSheet().griMain;
     grid.Row = ColumnTotal;
-    grid.Col = announceColumn(s.NoC);
+    grid.Col = announceColumn(s.columns());
     if (grid.filled(grid.Row, grid.Col)) {
         w.lblTalk = g.tr(Text::YouCantAssign);
         s.phase.assignOffered = false;
@@ -71,7 +71,7 @@ void Decisions::pressWrite()
     } else {
         // the dice go into the announced cell
         s.phase.undoPlayer = 0;
-        g.turn.WriteResult(s.announcement.row(), announceColumn(s.NoC));
+        g.turn.WriteResult(s.announcement.row(), announceColumn(s.columns()));
     }
 }
 
@@ -86,7 +86,7 @@ void Decisions::CheckForcedDecision()
         grid.Col = col;
         return grid.filled(grid.Row, grid.Col);
     };
-    if (s.NoC == 4) {
+    if (s.columns() == 4) {
         for (int c = 0; c < 3; ++c)
             if (!complete(c))
                 return;

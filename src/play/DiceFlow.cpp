@@ -9,7 +9,7 @@ void DiceFlow::Form_Load()
     DiceWindow &w = g.frmDices;
     w = DiceWindow{};
     w.loaded = true;
-    w.geometry = {100, 5200, g.state.NoD == 6 ? 8000 : 6900, 2500};
+    w.geometry = {100, 5200, g.state.dice() == 6 ? 8000 : 6900, 2500};
     g.captionDiceWindow(g.state.CurrentPlayer);
     w.applyLanguage(g.language());
     // before the first throw only Throw can be used
@@ -32,7 +32,7 @@ void DiceFlow::unloadWindow()
 void DiceFlow::ShowThrowing()
 {
     GameState &s = g.state;
-    for (int i = 0; i < s.NoD; ++i) {
+    for (int i = 0; i < s.dice(); ++i) {
         if (!s.KeptDice[i]) {
             s.DiceValues[i] = g.diceSource.nextFace();
             g.frmDices.User_Dice[i].visible = true;
@@ -40,7 +40,7 @@ void DiceFlow::ShowThrowing()
     }
     if (g.isNetworkGame()) {
         std::array<int, MaxDice> faces{};
-        for (int i = 0; i < s.NoD; ++i)
+        for (int i = 0; i < s.dice(); ++i)
             faces[size_t(i)] = s.DiceValues[i];
         g.tell(Move::thrown(faces));
     }
@@ -49,7 +49,7 @@ void DiceFlow::ShowThrowing()
 void DiceFlow::showFaces(std::span<const int> faces)
 {
     GameState &s = g.state;
-    for (int i = 0; i < s.NoD && i < int(faces.size()); ++i) {
+    for (int i = 0; i < s.dice() && i < int(faces.size()); ++i) {
         const int face = faces[size_t(i)];
         if (face < 1 || face > 6)
             continue;
@@ -75,7 +75,7 @@ void DiceFlow::toggleDie(int index)
 void DiceFlow::Form_KeyPress(int keyCode)
 {
     // "1" keeps or releases die 0, up to the digit of the last die
-    if (keyCode > '0' && keyCode <= '0' + g.state.NoD)
+    if (keyCode > '0' && keyCode <= '0' + g.state.dice())
         User_Dice_Click(keyCode - '1');
 }
 
@@ -84,7 +84,7 @@ void DiceFlow::keepAnnouncedFaces(bool tellPeers)
     GameState &s = g.state;
     if (!s.announcement.hasRow() || !isNumberRow(s.announcement.row()))
         return;
-    for (int i = 0; i < s.NoD; ++i) {
+    for (int i = 0; i < s.dice(); ++i) {
         if (s.DiceValues[i] == s.announcement.row() + 1 && !s.KeptDice[i]) {
             s.KeptDice[i] = true;
             if (tellPeers && g.isNetworkGame() && g.Network && g.Network->isServer())
@@ -101,7 +101,7 @@ void DiceFlow::cmdThrow_Click()
 void DiceFlow::replayThrow(const Move &move)
 {
     GameState &s = g.state;
-    showFaces(std::span<const int>(move.faces.data(), size_t(s.NoD)));
+    showFaces(std::span<const int>(move.faces.data(), size_t(s.dice())));
     const int previous = s.CurrentPlayer == 1 ? s.PlayerCount : s.CurrentPlayer - 1;
     if (s.phase.undoPlayer == previous)
         s.phase.undoPlayer = 0; // the previous player's write is final now
@@ -162,7 +162,7 @@ void DiceFlow::throwDice(const Move &move)
         if (!s.phase.throwBlocked)
             w.lblTalk = g.tr(Text::ChooseDicesToKeep);
     } else if (!s.announcement.isNone()) {
-        g.turn.WriteResult(s.announcement.row(), announceColumn(s.NoC)); // into the announced cell
+        g.turn.WriteResult(s.announcement.row(), announceColumn(s.columns())); // into the announced cell
     } else {
         w.lblTalk = g.tr(Text::WhereToWrite);
         s.phase.stage = TurnPhase::Stage::ChoosingCell;

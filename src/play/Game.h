@@ -24,6 +24,7 @@
 class DiceSource;
 class Remembered;
 struct Move;
+struct SavedPosition;
 
 // One game of Zarn: its state, the models of its windows and the procedures
 // that act on them. Nothing here is global, so games can run side by side.
@@ -102,6 +103,18 @@ public:
     void tellName(const QString &name);
     void tellNameConfirmed();
 
+    // --- starting and resuming
+    // The variant of the game being set up is known (at once in a local game,
+    // from the server in a network game): sheets, names and the first turn follow.
+    void startVariant(Variant variant);
+    // Puts a saved game on the table in place of the one there: its sheets,
+    // names and figures, and a fresh turn of the player on turn.
+    void resume(const SavedPosition &saved);
+    // Whether the next game is played over the network.
+    void setNetworkGame(bool network) { state.NetworkGame = network; }
+    // This game was saved or opened once more (the count stops at its maximum).
+    void countSaveOrOpen();
+
     // --- moves: every player's action, whoever makes it
     enum class Verdict {
         Allowed,
@@ -139,6 +152,7 @@ Q_SIGNALS:
 
 private:
     Verdict judgeUndo(int player) const;
+    void startResumedTurn();
     friend class ChangeGuard;
     int m_changeDepth = 0;
     // Connections to changed(), counted generously: a disconnection that takes

@@ -5,7 +5,6 @@
 GamePosition::GamePosition(const Game &game)
     : m_state(game.state)
     , m_dice(game.frmDices)
-    , m_figures(game.percent.figures())
     , m_beforeWrite(game.undo.beforeWrite())
 {
     m_sheets.reserve(game.Sheets.size());
@@ -26,7 +25,6 @@ bool GamePosition::restoreTo(Game &game) const
     game.frmDices = m_dice;
     for (size_t i = 0; i < m_sheets.size(); ++i)
         *game.Sheets[i] = m_sheets[i];
-    game.percent.setFigures(m_figures);
     game.undo.setBeforeWrite(m_beforeWrite);
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "play/DiceWindow.h"
 #include "play/GameState.h"
-#include "play/Percentages.h"
 #include "play/SheetWindow.h"
 #include "play/UndoFlow.h"
 
@@ -11,8 +10,7 @@
 class Game;
 
 // One moment of a game, taken whole so that it can be put back: the shared
-// state, the dice window, every sheet, each player's figures, and what an
-// undo would restore. Names, menus and the dialogs are not part of it.
+// state, the dice window, every sheet, and what an undo would restore. Names, menus and the dialogs are not part of it.
 class GamePosition {
 public:
     explicit GamePosition(const Game &game);
@@ -25,6 +23,5 @@ private:
     GameState m_state;
     DiceWindow m_dice;
     std::vector<SheetWindow> m_sheets;
-    Percentages::Figures m_figures;
     UndoFlow::BeforeWrite m_beforeWrite;
 };

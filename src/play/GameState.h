@@ -22,9 +22,7 @@ struct GameState {
     int PlayerCount = 1;
     int PendingPlayerCount = 0;
     Variant ColumnsOption = Variant::FourSix; // chosen for the next game
-    int NoC = 4;
-    int NoD = 6;
-    Variant GameKind = Variant::FourSix; // of the running game, or of the best-score list on view
+    Variant variant = Variant::FourSix; // of the running game
     int CurrentPlayer = 1;
     int RoundNumber = 0;
     int DiceValues[7] = {}; // the faces on the table (0 before any throw)
@@ -34,8 +32,6 @@ struct GameState {
     int LastThrowNumber = 1;
     Announcement announcement;
     TurnPhase phase;
-    int WriteRow = 0;
-    int WriteCol = 0;
     LastDecision lastDecision;
     bool GameOver = false;
     int SaveLoadCount = 0;
@@ -45,6 +41,9 @@ struct GameState {
     int NextSheetLeft = 0;
     bool NetworkGame = false;
     bool computerSeat[MaxPlayers + 1] = {}; // players 1..4 played by the computer in this game
+
+    int columns() const { return columnsOf(variant); } // NoC
+    int dice() const { return diceOf(variant); }       // NoD
 };
 
 // The check-mark settings of the main menu: nothing else stores options.

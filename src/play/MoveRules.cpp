@@ -26,7 +26,7 @@ bool Game::turnRunning() const
 
 bool Game::checkInProgress() const
 {
-    return state.CheckMode || currentSheetConst().tmrCheckEnabled;
+    return state.CheckMode || currentSheetConst().preview.has_value();
 }
 
 Game::Verdict Game::judge(const Move &move, int player) const
@@ -54,13 +54,13 @@ Game::Verdict Game::judge(const Move &move, int player) const
     const TurnPhase &p = s.phase;
     const bool throwing = p.stage == TurnPhase::Stage::Throwing && !s.announcement.isArmed();
     const Grid &grid = currentSheetConst().griMain;
-    const int announceCol = announceColumn(s.NoC);
+    const int announceCol = announceColumn(s.columns());
     switch (move.kind) {
     case Move::Kind::Throw:
         if (!throwing || s.ThrowNumber > DiceFlow::MaxThrows || p.throwBlocked)
             return Verdict::NotNow;
         if (move.thrownElsewhere) {
-            for (int i = 0; i < s.NoD; ++i) {
+            for (int i = 0; i < s.dice(); ++i) {
                 const int face = move.faces[size_t(i)];
                 // a kept die is not thrown: it shows the face it was kept with
                 if (face < 1 || face > 6 || (s.KeptDice[i] && face != s.DiceValues[i]))
@@ -69,7 +69,7 @@ Game::Verdict Game::judge(const Move &move, int player) const
         }
         return Verdict::Allowed;
     case Move::Kind::Keep:
-        if (move.die < 0 || move.die >= s.NoD)
+        if (move.die < 0 || move.die >= s.dice())
             return Verdict::Refused;
         return throwing && s.ThrowNumber >= 2 ? Verdict::Allowed : Verdict::NotNow;
     case Move::Kind::Assign:
@@ -87,7 +87,7 @@ Game::Verdict Game::judge(const Move &move, int player) const
     case Move::Kind::Write:
         if (s.ThrowNumber < 2 || s.announcement.isArmed())
             return Verdict::NotNow;
-        if (!isPlayerRow(move.row) || move.col < 0 || move.col >= s.NoC)
+        if (!isPlayerRow(move.row) || move.col < 0 || move.col >= s.columns())
             return Verdict::Refused;
         if (s.announcement.hasRow()) {
             // an announced turn ends in the announced cell
@@ -101,7 +101,7 @@ Game::Verdict Game::judge(const Move &move, int player) const
         if (p.stage != TurnPhase::Stage::ChoosingCell && !(throwing && s.ThrowNumber <= DiceFlow::MaxThrows))
             return Verdict::NotNow;
         return IsCellWritable(grid, move.row, move.col)
-                && columnRule(grid, s.NoC, move.row, move.col, s.announcement, s.ThrowNumber) == ClickOutcome::Write
+                && columnRule(grid, s.columns(), move.row, move.col, s.announcement, s.ThrowNumber) == ClickOutcome::Write
             ? Verdict::Allowed
             : Verdict::Refused;
     case Move::Kind::Check:
@@ -133,9 +133,9 @@ Game::Verdict Game::judgeUndo(int player) const
     case LastDecision::Kind::Wrote:
         break;
     }
-    if (!isPlayerRow(last.row) || last.col < 0 || last.col >= s.NoC)
+    if (!isPlayerRow(last.row) || last.col < 0 || last.col >= s.columns())
         return Verdict::NotNow;
-    if (last.col == announceColumn(s.NoC)) {
+    if (last.col == announceColumn(s.columns())) {
         // an announcement, until the next throw
         return player == s.CurrentPlayer && s.announcement == Announcement::of(last.row) && s.ThrowNumber == 2
                 && currentSheetConst().griMain.at(last.row, last.col).isAnnounced()

@@ -66,7 +66,7 @@ void NamesDialog::txtName_Change(const QString &value)
         g.tellName(txtName);
 }
 
-void NamesDialog::cmdOK_Click()
+void NamesDialog::cmdOk_Click()
 {
     ChangeGuard guard(g);
     if (!visible || NameIndex < 1 || NameIndex > g.state.PlayerCount)

@@ -14,7 +14,7 @@ public:
 
     void show(); // Form_Load and show
     void txtName_Change(const QString &value);
-    void cmdOK_Click();
+    void cmdOk_Click();
     void Form_Unload();
 
     bool visible = false;

@@ -21,12 +21,6 @@ void NewGameFlow::UnloadSheets()
     Q_EMIT g.sheetsUnloaded();
 }
 
-void NewGameFlow::SetGameKind()
-{
-    GameState &s = g.state;
-    s.GameKind = variantOf(s.NoC, s.NoD);
-}
-
 void NewGameFlow::ArrangeMainWindow()
 {
     MainWindowState &w = g.mainWindow;
@@ -49,7 +43,7 @@ void NewGameFlow::SizeSheets()
 void NewGameFlow::createSheet(int player)
 {
     GameState &s = g.state;
-    auto sheet = std::make_unique<SheetWindow>(SheetWindow::kindFor(s.NoC));
+    auto sheet = std::make_unique<SheetWindow>(SheetWindow::kindFor(s.columns()));
     sheet->caption = QString::number(player) + QStringLiteral(" : ") + g.paddedName(player);
     sheet->applyLanguage(g.language());
     // only the copy of the sheet's own player can take his decisions back
@@ -76,19 +70,17 @@ void NewGameFlow::NewGame()
         return;
     }
     s.NetworkGame = false; // no way to connect: the game is played here
-    s.NoC = columnsOf(s.ColumnsOption);
-    s.NoD = diceOf(s.ColumnsOption);
-    continueNewGame();
+    continueNewGame(s.ColumnsOption);
 }
 
-void NewGameFlow::continueNewGame()
+void NewGameFlow::continueNewGame(Variant variant)
 {
     ChangeGuard guard(g);
     GameState &s = g.state;
-    for (int i = 0; i < s.NoD; ++i)
+    s.variant = variant;
+    for (int i = 0; i < s.dice(); ++i)
         s.KeptDice[i] = false;
     ArrangeMainWindow();
-    SetGameKind();
     s.SaveLoadCount = 0;
     s.GameOver = false;
     s.NextSheetLeft = 0;
@@ -99,12 +91,11 @@ void NewGameFlow::continueNewGame()
     // network games are played by people only
     for (int p = 1; p <= s.PlayerCount; ++p)
         s.computerSeat[p] = g.computerChoice[p] && !s.NetworkGame;
-    for (int p = 1; p <= s.PlayerCount; ++p) {
+    for (int p = 1; p <= s.PlayerCount; ++p)
         createSheet(p);
-        g.percent.reset(p);
-    }
+    g.percent.takeSeparator();
     for (int k = 0; k < 4; ++k)
-        s.SectionMaxima[k] = s.NoC * ColumnSectionMaxima[k];
+        s.SectionMaxima[k] = s.columns() * ColumnSectionMaxima[k];
     g.menu.optionsDuelEnabled = s.PlayerCount >= 2;
     SizeSheets();
 

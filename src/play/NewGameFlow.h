@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/Variant.h"
+
 class Game;
 
 // Throwing away the running game and setting up a fresh one: options applied,
@@ -16,7 +18,7 @@ public:
     void NewGame();
     // Goes on once the variant is known (at once in a local game; in a network
     // game when the server's settings arrived).
-    void continueNewGame();
+    void continueNewGame(Variant variant);
     // Goes on after the names dialog has taken the last name.
     void finishNewGame();
 
@@ -26,7 +28,6 @@ public:
     int generation() const { return m_generation; }
     void SizeSheets();
     void ArrangeMainWindow();
-    void SetGameKind();
 
     // Adds one sheet window for `player` at NextSheetLeft (also used when opening a saved game).
     void createSheet(int player);

@@ -84,11 +84,18 @@ QString Percentages::label(int figure, float ratio, QStringView separator)
     return QString(reinterpret_cast<const QChar *>(first), buffer + LabelRoom - first);
 }
 
+SheetFigures Percentages::figures(int player) const
+{
+    const SheetWindow &sheet = *g.Sheets.at(size_t(player - 1));
+    return sheetFigures(sheet.griMain, sheet.columns());
+}
+
 QString Percentages::achievedLabel(int player, int section) const
 {
-    if (!AchievedShown[player][section])
+    const SheetFigures f = figures(player);
+    if (!f.achievedShown[section])
         return {};
-    const int sum = AchievedSum[player][section], maximum = AchievedMax[player][section];
+    const int sum = f.achieved[section], maximum = f.achievedMax[section];
     return label(sum, maximum ? float(sum) / float(maximum) : 0.0f, m_separator);
 }
 
@@ -105,85 +112,16 @@ QString Percentages::sheetLabel(const Grid &grid, int columns, int section)
 
 QString Percentages::possibleLabel(int player, int section) const
 {
-    if (!PossibleShown[player][section])
+    const SheetFigures f = figures(player);
+    if (!f.possibleShown[section])
         return {};
-    const int figure = PossibleSum[player][section], maximum = g.state.SectionMaxima[section];
+    const int figure = f.possible[section], maximum = g.state.SectionMaxima[section];
     return label(figure, maximum ? float(figure) / float(maximum) : 0.0f, m_separator);
 }
 
-void Percentages::reset(int player)
+void Percentages::takeSeparator()
 {
     m_separator = QLocale().decimalPoint();
     if (m_separator.size() > MaxSeparator)
         m_separator = QStringLiteral(".");
-    const int noc = g.state.NoC;
-    for (int k = 0; k < Sections; ++k) {
-        AchievedSum[player][k] = 0;
-        AchievedMax[player][k] = 0;
-        PossibleSum[player][k] = noc * ColumnSectionMaxima[k];
-        AchievedShown[player][k] = false;
-        PossibleShown[player][k] = false;
-    }
-}
-
-void Percentages::AddAchieved(int section, int value, int maximum)
-{
-    const int p = g.state.CurrentPlayer;
-    AchievedMax[p][section] += maximum;
-    AchievedSum[p][section] += value;
-    AchievedShown[p][section] = true;
-}
-
-void Percentages::LowerPossible(int section, int shortfall)
-{
-    const int p = g.state.CurrentPlayer;
-    PossibleSum[p][section] -= shortfall;
-    PossibleShown[p][section] = true;
-}
-
-void Percentages::SetAchieved(int player, int section, int sum, int maximum)
-{
-    AchievedMax[player][section] = maximum;
-    AchievedSum[player][section] = sum;
-    AchievedShown[player][section] = true;
-}
-
-void Percentages::SetPossible(int player, int section, int figure)
-{
-    PossibleSum[player][section] = figure;
-    PossibleShown[player][section] = true;
-}
-
-Percentages::PlayerFigures Percentages::playerFigures(int player) const
-{
-    PlayerFigures f;
-    std::copy_n(AchievedSum[player], Sections, f.achievedSum);
-    std::copy_n(AchievedMax[player], Sections, f.achievedMax);
-    std::copy_n(PossibleSum[player], Sections, f.possibleSum);
-    std::copy_n(AchievedShown[player], Sections, f.achievedShown);
-    std::copy_n(PossibleShown[player], Sections, f.possibleShown);
-    return f;
-}
-
-void Percentages::setPlayerFigures(int player, const PlayerFigures &f)
-{
-    std::copy_n(f.achievedSum, Sections, AchievedSum[player]);
-    std::copy_n(f.achievedMax, Sections, AchievedMax[player]);
-    std::copy_n(f.possibleSum, Sections, PossibleSum[player]);
-    std::copy_n(f.achievedShown, Sections, AchievedShown[player]);
-    std::copy_n(f.possibleShown, Sections, PossibleShown[player]);
-}
-
-Percentages::Figures Percentages::figures() const
-{
-    Figures f;
-    for (int p = 0; p <= MaxPlayers; ++p)
-        f.players[p] = playerFigures(p);
-    return f;
-}
-
-void Percentages::setFigures(const Figures &f)
-{
-    for (int p = 0; p <= MaxPlayers; ++p)
-        setPlayerFigures(p, f.players[p]);
 }

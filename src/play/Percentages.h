@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/SheetFigures.h"
 #include "rules/Grid.h"
 #include "rules/SheetLayout.h"
 
@@ -7,22 +8,20 @@
 
 class Game;
 
-// The achieved and still-possible figures of each player, per section
-// (0 upper, 1 middle, 2 lower, 3 whole sheet), and the labels the sheets show
-// beside each section, made from them.
+// The labels the sheets show beside each section (0 upper, 1 middle, 2 lower,
+// 3 whole sheet): the achieved and the still-possible figures, counted from
+// the sheet each time they are shown.
 class Percentages {
 public:
     explicit Percentages(Game &game) : g(game) {}
 
-    static constexpr int Sections = 4;
+    static constexpr int Sections = SectionCount;
 
-    // A new or opened game: achieved figures 0, possible figures at the section maxima.
-    void reset(int player);
+    // A game starts or is opened: the labels take the locale's decimal separator.
+    void takeSeparator();
 
-    void AddAchieved(int section, int value, int maximum);
-    void LowerPossible(int section, int shortfall);
-    void SetAchieved(int player, int section, int sum, int maximum);
-    void SetPossible(int player, int section, int figure);
+    // A player's figures, counted from his sheet.
+    SheetFigures figures(int player) const;
 
     // "45 (33.3%)" beside a player's sheet: empty until the section's figure
     // first changes in this game.
@@ -36,30 +35,6 @@ public:
     // with the locale's decimal separator (or the one given).
     static QString label(int figure, float ratio);
     static QString label(int figure, float ratio, QStringView separator);
-
-    int AchievedSum[MaxPlayers + 1][Sections] = {};
-    int AchievedMax[MaxPlayers + 1][Sections] = {};
-    int PossibleSum[MaxPlayers + 1][Sections] = {};
-    bool AchievedShown[MaxPlayers + 1][Sections] = {};
-    bool PossibleShown[MaxPlayers + 1][Sections] = {};
-
-    // One player's figures, and which of them are shown yet, as one value (undo keeps them).
-    struct PlayerFigures {
-        int achievedSum[Sections] = {};
-        int achievedMax[Sections] = {};
-        int possibleSum[Sections] = {};
-        bool achievedShown[Sections] = {};
-        bool possibleShown[Sections] = {};
-    };
-    PlayerFigures playerFigures(int player) const;
-    void setPlayerFigures(int player, const PlayerFigures &figures);
-
-    // Every player's figures, as one value.
-    struct Figures {
-        PlayerFigures players[MaxPlayers + 1];
-    };
-    Figures figures() const;
-    void setFigures(const Figures &figures);
 
 private:
     Game &g;

@@ -1,6 +1,6 @@
 #include "play/SheetWindow.h"
 
-#include "rules/CellText.h"
+#include "play/SheetFigures.h"
 
 SheetWindow::SheetWindow(Kind kind)
     : m_kind(kind)
@@ -28,8 +28,7 @@ void SheetWindow::applyLanguage(Language language)
     cmdUndo.caption = text(Text::UndoButton, language);
 }
 
-int SheetWindow::playerFromCaption() const
+void SheetWindow::countTotal()
 {
-    const QString trimmed = caption.trimmed();
-    return trimmed.isEmpty() ? 0 : cellValue(trimmed.left(1));
+    result = sheetFigures(griMain, columns()).total;
 }

@@ -23,21 +23,39 @@ public:
     // Captions that follow the language (set on load and by the language switch).
     void applyLanguage(Language language);
 
-    // The player number read back from the caption, leading blanks ignored.
-    int playerFromCaption() const;
-
     Grid griMain;
     QString caption;
     // The running total under the grid: empty until something is scored.
+    // Kept as the cells give it (countTotal) for the lists that read it.
     std::optional<int> result;
     QString resultText() const { return result ? QString::number(*result) : QString(); }
+    // The cells changed: the total follows them.
+    void countTotal();
     QString lblDate;
     bool lblDateVisible = false;
     QString lblAssign;
     QString lblHand;
     Button cmdCheck;
     Button cmdUndo;
-    bool tmrCheckEnabled = false;
+
+    // What Check shows for two seconds: the number a write into (row, col)
+    // would give, and the upper sum it would make. Drawn over the grid; the
+    // grid itself never holds it. tmrCheck runs while it is there.
+    struct CheckPreview {
+        int row = 0;
+        int col = 0;
+        Cell cell;
+        Cell upperSum;
+    };
+    std::optional<CheckPreview> preview;
+    // The cell as the sheet shows it: the preview where there is one, else the grid.
+    Cell shownCell(int row, int col) const
+    {
+        if (preview && col == preview->col && (row == preview->row || row == UpperSum))
+            return row == preview->row ? preview->cell : preview->upperSum;
+        return griMain.at(row, col);
+    }
+
     bool enabled = true;   // the whole window; off on other copies' sheets in a network game
     bool readOnly = false; // a best-score entry shown for viewing only
     Geometry geometry;

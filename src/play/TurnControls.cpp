@@ -12,7 +12,7 @@ TurnControls controlsFor(const Game &g)
     const int current = s.CurrentPlayer;
     // In a network game each copy acts for its own player only.
     const bool acts = !g.isNetworkGame() || g.isLocalPlayer(current);
-    const bool preview = g.Sheets.at(size_t(current - 1))->tmrCheckEnabled;
+    const bool preview = g.Sheets.at(size_t(current - 1))->preview.has_value();
     const bool running = g.frmDices.loaded && !s.GameOver && p.stage != TurnPhase::Stage::Stopped;
 
     c.diceWindow = running && acts && p.stage == TurnPhase::Stage::Throwing && !s.announcement.isArmed()
@@ -52,7 +52,7 @@ void showControls(Game &g)
         w.cmdAssign.enabled = c.assignButton;
         w.cmdWrite.enabled = c.writeButton;
         for (int i = 0; i < MaxDice; ++i)
-            w.User_Dice[i].enabled = c.diceClickable && i < s.NoD;
+            w.User_Dice[i].enabled = c.diceClickable && i < s.dice();
     }
     for (int p = 1; p <= g.sheetCount(); ++p) {
         SheetWindow &sheet = g.sheet(p);

@@ -51,7 +51,7 @@ void TurnFlow::griMain_Click(int row, int col)
         g.beep();
         return;
     }
-    switch (columnRule(grid, s.NoC, row, col, s.announcement, s.ThrowNumber)) {
+    switch (columnRule(grid, s.columns(), row, col, s.announcement, s.ThrowNumber)) {
     case ClickOutcome::Write:
         g.play(Move::write(row, col));
         break;
@@ -71,51 +71,28 @@ void TurnFlow::WriteResult(int row, int col)
     SheetWindow &sheet = g.currentSheet();
     Grid &grid = sheet.griMain;
 
-    // the cell of this write (or of the preview); the cursor rests on it
-    s.WriteRow = row;
-    s.WriteCol = col;
+    // the cursor rests on the cell of this write (or of the preview)
     grid.Row = row;
     grid.Col = col;
-    if (!s.CheckMode) {
-        if (g.isLocalPlayer(s.CurrentPlayer))
-            g.tell(Move::write(row, col));
-        g.undo.rememberBeforeWrite();
-    }
-    s.faceCounts = countFaces(s.DiceValues, s.NoD);
-
-    if (isNumberRow(row)) {
-        grid.at(row, col) = Cell::number(scoreRow(s.faceCounts, row));
-        if (s.CheckMode) {
-            sheet.tmrCheckEnabled = true;
-            m_checkTimer.start();
-            s.CheckMode = false;
-            g.sums.PreviewUpperSum(col);
-            return;
-        }
-        g.sums.UpdateUpperSum(row, col);
-        if (row == Ones)
-            g.sums.UpdateDifference(Ones, col);
-    } else if (s.CheckMode) {
-        // only number rows can be previewed
-        g.beep();
-        endCheckAttempt();
+    s.faceCounts = countFaces(s.DiceValues, s.dice());
+    if (s.CheckMode) {
+        showPreview(row, col);
         return;
-    } else {
-        const int value = scoreRow(s.faceCounts, row);
-        if (row == Max || row == Min) {
-            grid.at(row, col) = Cell::number(value);
-            g.sums.UpdateDifference(row, col);
-        } else {
-            // a combination the dice did not make is crossed out
-            grid.at(row, col) = value == 0 ? Cell::crossed() : Cell::number(value);
-            const int maximum = sheetRow(row).best;
-            g.percent.AddAchieved(2, value, maximum);
-            g.percent.AddAchieved(3, value, maximum);
-            g.percent.LowerPossible(2, maximum - value);
-            g.percent.LowerPossible(3, maximum - value);
-            g.sums.UpdateLowerSum(row, col);
-        }
     }
+    if (g.isLocalPlayer(s.CurrentPlayer))
+        g.tell(Move::write(row, col));
+    g.undo.rememberBeforeWrite();
+
+    const int value = scoreRow(s.faceCounts, row);
+    // a combination the dice did not make is crossed out
+    grid.at(row, col) = isCombinationRow(row) && value == 0 ? Cell::crossed() : Cell::number(value);
+    sheet.countTotal();
+    if (isNumberRow(row))
+        g.sums.UpdateUpperSum(col);
+    if (row == Ones || row == Max || row == Min)
+        g.sums.UpdateDifference(col);
+    if (isCombinationRow(row))
+        g.sums.UpdateLowerSum(col);
 
     s.lastDecision = {LastDecision::Kind::Wrote, row, col};
 
@@ -127,23 +104,39 @@ void TurnFlow::WriteResult(int row, int col)
             g.results->UpdateDuelScore();
         return;
     }
-    passTurn();
+    passTurn(col);
 }
 
-void TurnFlow::passTurn()
+void TurnFlow::showPreview(int row, int col)
+{
+    GameState &s = g.state;
+    if (!isNumberRow(row)) {
+        // only number rows can be previewed
+        g.beep();
+        endCheckAttempt();
+        return;
+    }
+    SheetWindow &sheet = g.currentSheet();
+    const Cell cell = Cell::number(scoreRow(s.faceCounts, row));
+    sheet.preview = SheetWindow::CheckPreview{row, col, cell, Cell::number(g.sums.previewUpperSum(row, cell.value(), col))};
+    m_checkTimer.start();
+    s.CheckMode = false;
+}
+
+void TurnFlow::passTurn(int writtenCol)
 {
     GameState &s = g.state;
     SheetWindow &writer = g.currentSheet();
     DiceWindow &dice = g.frmDices;
 
-    for (int i = 0; i < s.NoD; ++i)
+    for (int i = 0; i < s.dice(); ++i)
         s.KeptDice[i] = false; // nothing is kept before the next throw
     s.phase.checkOffered = false;
     if (g.isNetworkGame() && !g.isLocalPlayer(s.CurrentPlayer))
         writer.enabled = false;
     // A write into the announce column is final. Write may have shown the
     // button already, so it is hidden here rather than merely left alone.
-    s.phase.undoPlayer = s.WriteCol != announceColumn(s.NoC) ? s.CurrentPlayer : 0;
+    s.phase.undoPlayer = writtenCol != announceColumn(s.columns()) ? s.CurrentPlayer : 0;
 
     if (s.CurrentPlayer == s.PlayerCount) {
         s.CurrentPlayer = 1;
@@ -166,15 +159,10 @@ void TurnFlow::passTurn()
 void TurnFlow::CheckGameEnd()
 {
     GameState &s = g.state;
-    SheetWindow &sheet = g.currentSheet();
-    const Grid &grid = sheet.griMain;
-    int grandTotal = 0;
-    for (int c = 0; c < s.NoC; ++c) {
+    const Grid &grid = g.currentSheet().griMain;
+    for (int c = 0; c < s.columns(); ++c)
         if (!grid.filled(ColumnTotal, c))
             return;
-        grandTotal += grid.value(ColumnTotal, c);
-    }
-    sheet.result = grandTotal;
     // Everyone gets the same number of turns: the game ends with the last player's sheet.
     if (s.CurrentPlayer != s.PlayerCount)
         return;
@@ -226,10 +214,5 @@ void TurnFlow::tmrCheck_Timer()
     GameState &s = g.state;
     if (g.sheetCount() < s.CurrentPlayer)
         return;
-    SheetWindow &sheet = g.currentSheet();
-    if (!sheet.tmrCheckEnabled)
-        return;
-    sheet.griMain.at(s.WriteRow, s.WriteCol) = {};
-    sheet.griMain.at(UpperSum, s.WriteCol) = {};
-    sheet.tmrCheckEnabled = false;
+    g.currentSheet().preview.reset();
 }

@@ -36,7 +36,10 @@ public:
     void setCheckPreviewMs(int ms) { m_checkTimer.setInterval(ms); }
 
 private:
-    void passTurn();
+    // The turn goes to the next player after a write into column writtenCol.
+    void passTurn(int writtenCol);
+    // Check's preview of the dice in (row, col); only number rows have one.
+    void showPreview(int row, int col);
     void endCheckAttempt(); // a refused preview puts grid and dice window back
 
     Game &g;

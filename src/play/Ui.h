@@ -52,8 +52,8 @@ public:
 };
 
 // Starts the network part of a new game (settings, connection, the variant from
-// the server). When the variant is known it calls NewGameFlow::continueNewGame();
-// when the player gives up on the network it sets NetworkGame to 0 and does the same.
+// the server). When the variant is known it calls Game::startVariant();
+// when the player gives up on the network the game is played here, through the same call.
 class NetworkStarter {
 public:
     virtual ~NetworkStarter() = default;

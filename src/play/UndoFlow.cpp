@@ -54,7 +54,7 @@ void UndoFlow::UndoDecision(int player)
         return;
     }
 
-    if (last.col == announceColumn(s.NoC)) {
+    if (last.col == announceColumn(s.columns())) {
         // the announcement taken back; dice it kept stay kept
         s.announcement = {};
         backToThrowing();
@@ -94,18 +94,12 @@ void UndoFlow::UndoDecision(int player)
 
 void UndoFlow::rememberBeforeWrite()
 {
-    const int player = g.state.CurrentPlayer;
-    const SheetWindow &sheet = g.currentSheet();
-    m_beforeWrite.cells = sheet.griMain.cells;
-    m_beforeWrite.result = sheet.result;
-    m_beforeWrite.figures = g.percent.playerFigures(player);
+    m_beforeWrite.cells = g.currentSheet().griMain.cells;
 }
 
 void UndoFlow::restoreBeforeWrite()
 {
-    const int player = g.state.CurrentPlayer;
     SheetWindow &sheet = g.currentSheet();
     sheet.griMain.cells = m_beforeWrite.cells;
-    sheet.result = m_beforeWrite.result;
-    g.percent.setPlayerFigures(player, m_beforeWrite.figures);
+    sheet.countTotal();
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "play/Percentages.h"
 #include "rules/Grid.h"
-
-#include <optional>
 
 class Game;
 
@@ -19,13 +16,11 @@ public:
     void UndoDecision(int player);
 
     // Everything a write may change on its writer's sheet, as it was just
-    // before the write: the cells (sums included), the total, and the
-    // percentage figures (and so their labels). Taking a write back puts it back
-    // whole, however many sums and sections the write touched.
+    // before the write: the cells, sums included (the total and the figures
+    // are counted from them). Taking a write back puts it back whole, however
+    // many sums and sections the write touched.
     struct BeforeWrite {
         Grid::Cells cells;
-        std::optional<int> result;
-        Percentages::PlayerFigures figures; // with the labels they show
     };
     // Taken of the current player at the start of every real write.
     void rememberBeforeWrite();

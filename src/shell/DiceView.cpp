@@ -56,7 +56,7 @@ DiceView::DiceView(Game &game, QWidget *parent)
 
 int DiceView::designWidth() const
 {
-    return m_game.state.NoD == 5 ? 6600 : 7700;
+    return m_game.state.dice() == 5 ? 6600 : 7700;
 }
 
 QSize DiceView::sizeHint() const
@@ -82,7 +82,7 @@ void DiceView::refresh()
     m_talk->setVisible(w.lblTalkVisible);
     for (int i = 0; i < 6; ++i) {
         // a sixth die lies outside the narrower window of a five-dice game
-        m_dice[i]->setVisible(i < m_game.state.NoD);
+        m_dice[i]->setVisible(i < m_game.state.dice());
         const bool clickable = w.enabled && w.User_Dice[i].enabled && w.User_Dice[i].visible;
         m_dice[i]->setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
         m_dice[i]->update();

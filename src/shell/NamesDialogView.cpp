@@ -37,7 +37,7 @@ NamesDialogView::NamesDialogView(Game &game, QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_name, &QLineEdit::textEdited, this, [this](const QString &text) { m_game.frmNames.txtName_Change(text); });
-    connect(m_ok, &QPushButton::clicked, this, [this] { m_game.frmNames.cmdOK_Click(); });
+    connect(m_ok, &QPushButton::clicked, this, [this] { m_game.frmNames.cmdOk_Click(); });
 }
 
 void NamesDialogView::refresh()

@@ -53,7 +53,6 @@ void SheetView::paintGrid(QPainter &painter)
 {
     const Grid &grid = m_sheet->griMain;
     const int columns = m_sheet->columns();
-    const bool preview = m_sheet->tmrCheckEnabled && m_player == m_game.state.CurrentPlayer;
     const QFont cellFont = scaledFont(160);
     const QFont sumFont = scaledFont(160, true);
 
@@ -65,7 +64,7 @@ void SheetView::paintGrid(QPainter &painter)
 
         for (int c = 0; c < columns; ++c) {
             const QRectF cell = toView(cellRect(r, c));
-            const Cell &content = grid.at(r, c);
+            const Cell content = m_sheet->shownCell(r, c);
             const QString text = cellText(content);
             if (sum) {
                 painter.fillRect(cell, sumFill());
@@ -85,7 +84,7 @@ void SheetView::paintGrid(QPainter &painter)
                     painter.setPen(ink());
                 }
             }
-            if (preview && c == m_game.state.WriteCol && (r == m_game.state.WriteRow || r == UpperSum)) {
+            if (m_sheet->preview && c == m_sheet->preview->col && (r == m_sheet->preview->row || r == UpperSum)) {
                 QFont f = sum ? sumFont : cellFont;
                 f.setItalic(true);
                 painter.setFont(f);

@@ -30,8 +30,7 @@ MaybeProblem BestScores::readList(Variant variant, ScoreList &list) const
 void BestScores::UpdateBestScores()
 {
     GameState &s = g.state;
-    g.newGame.SetGameKind();
-    const Variant kind = s.GameKind;
+    const Variant kind = s.variant;
     const QString path = listPath(kind);
 
     ScoreList list;
@@ -60,7 +59,7 @@ void BestScores::UpdateBestScores()
         }
         for (int c = 0; c < MaxColumns; ++c)
             for (int r = 0; r < SheetRows; ++r)
-                list.ScoreCells[i][c][r] = c < s.NoC ? sheet.griMain.value(r, c) : 0;
+                list.ScoreCells[i][c][r] = c < s.columns() ? sheet.griMain.value(r, c) : 0;
         list.ScoreNames[i] = g.PlayerNames[p];
         list.ScoreTotals[i] = total;
         list.ScoreDates[i] = date;
@@ -79,7 +78,7 @@ void BestScores::UpdateBestScores()
     }
 
     store.frmSco.Form_Unload();
-    store.frmSco.Form_Load();
+    store.frmSco.Form_Load(kind);
     store.frmSco.visible = true;
     store.frmSco.requestFocus();
 }

@@ -22,15 +22,14 @@ QString BestScoresWindow::listLine(int rank, const QString &name, int total)
 void BestScoresWindow::showList(Variant variant)
 {
     ChangeGuard guard(g);
-    g.state.GameKind = variant;
     if (loaded)
         Form_Unload();
-    Form_Load();
+    Form_Load(variant);
     visible = true;
     requestFocus();
 }
 
-void BestScoresWindow::Form_Load()
+void BestScoresWindow::Form_Load(Variant variant)
 {
     ScoreSheet.reset();
     lstScores.clear();
@@ -41,7 +40,7 @@ void BestScoresWindow::Form_Load()
     cmdClose.caption = QStringLiteral("&Close");
     cmdShow.caption = QStringLiteral("&Show");
     cmdReset.caption = QStringLiteral("&Reset");
-    ShownKind = g.state.GameKind;
+    ShownKind = variant;
     LoadScoreList();
     geometry = {g.state.PlayerCount == 1 ? 4400 : 7000, 100, 4350, 3700};
 }
@@ -110,7 +109,6 @@ void BestScoresWindow::ShowScoreSheet()
     const int entry = k - 1;
     const int columns = list.columns;
 
-    g.state.NextSheetLeft = 0;
     auto sheet = std::make_unique<SheetWindow>(SheetWindow::kindFor(columns));
     sheet->readOnly = true;
     sheet->griMain.Enabled = false;

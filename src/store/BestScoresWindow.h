@@ -13,10 +13,10 @@
 class Game;
 class Store;
 
-// The best-scores window frmSco: the list of the variant GameKind as ten
-// lines, one entry opened as a sheet for viewing, and the reset of the list.
-// The window keeps to the variant it was loaded with: a new game started while
-// it stays open changes GameKind, and Reset must not clear a list not on view.
+// The best-scores window frmSco: the list of one variant as ten lines, one
+// entry opened as a sheet for viewing, and the reset of the list. The window
+// keeps to the variant it was loaded with: a new game of another variant
+// started while it stays open must not make Reset clear a list not on view.
 class BestScoresWindow {
 public:
     BestScoresWindow(Game &game, Store &store);
@@ -44,11 +44,11 @@ public:
     int focusSerial() const { return m_focusSerial; }
     void requestFocus() { ++m_focusSerial; }
 
-    // Results > Best Scores > one of the variants: GameKind := that variant,
-    // and the window shows its list (reloaded when it is open already).
+    // Results > Best Scores > one of the variants: the window shows its list
+    // (reloaded when it is open already).
     void showList(Variant variant);
 
-    void Form_Load();
+    void Form_Load(Variant variant);
     void Form_Unload();
     // Closes the entry on view, if any; the list stays.
     void closeScoreSheet();

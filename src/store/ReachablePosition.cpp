@@ -167,20 +167,20 @@ private:
 MaybeProblem checkSheet(const SavedGame &game, int p)
 {
     const SavedGame::Player &player = game.players[p - 1];
-    const SheetCells sheet(player, game.NoC);
-    for (int c = 0; c < game.NoC; ++c)
+    const SheetCells sheet(player, game.columns());
+    for (int c = 0; c < game.columns(); ++c)
         for (int r = 0; r < SheetRows; ++r)
-            if (!isSumRow(r) && sheet.filled(r, c) && !diceCanWrite(game.NoD, r, sheet.value(r, c)))
+            if (!isSumRow(r) && sheet.filled(r, c) && !diceCanWrite(game.dice(), r, sheet.value(r, c)))
                 return FileProblem{Text::SavedGameCell,
                                    {number(p), cellText(player.cells[r][c]), number(r + 1), number(c + 1)}};
-    for (int c = 0; c < game.NoC; ++c) {
+    for (int c = 0; c < game.columns(); ++c) {
         for (int r : {int(UpperSum), int(Difference), int(LowerSum), int(ColumnTotal)}) {
             const std::optional<int> expected = sheet.expectedSum(r, c);
             if (sheet.filled(r, c) != expected.has_value() || (expected && sheet.value(r, c) != *expected))
                 return FileProblem{Text::SavedGameSum, {number(p), number(c + 1), number(r + 1)}};
         }
     }
-    for (int c = 0; c < game.NoC; ++c)
+    for (int c = 0; c < game.columns(); ++c)
         if (const int row = sheet.firstOutOfOrder(c); row >= 0)
             return FileProblem{Text::SavedGameOrder, {number(p), number(c + 1), number(row + 1)}};
     if (const int expected = sheet.expectedTotal(); player.total != expected)
@@ -196,8 +196,8 @@ bool turnsAgree(const SavedGame &game)
     int written[MaxPlayers] = {};
     bool allComplete = true;
     for (int p = 0; p < game.PlayerCount; ++p) {
-        written[p] = SheetCells(game.players[p], game.NoC).writtenCells();
-        allComplete = allComplete && written[p] == PlayerRowsPerColumn * game.NoC;
+        written[p] = SheetCells(game.players[p], game.columns()).writtenCells();
+        allComplete = allComplete && written[p] == PlayerRowsPerColumn * game.columns();
     }
     if (allComplete)
         return game.CurrentPlayer == game.PlayerCount;

@@ -2,7 +2,8 @@
 
 #include "store/FileAccess.h"
 
-struct SavedGame;
+struct SavedPosition;
+using SavedGame = SavedPosition;
 
 // Whether a saved game is a position that play can reach, so that an opened
 // game can always be played to its end: every written cell holds a value the

@@ -35,25 +35,16 @@ void restoreMinusOne(SavedGame::Player &player, int noc)
 
 } // namespace
 
-bool SavedGame::finished() const
-{
-    const Player &last = players[PlayerCount - 1];
-    for (int c = 0; c < NoC; ++c)
-        if (last.cells[ColumnTotal][c].isEmpty())
-            return false;
-    return true;
-}
-
 QByteArray encodeSavedGame(const SavedGame &game)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out << qint16(game.PlayerCount) << qint16(IntegerTag) << qint16(game.NoC) << qint16(IntegerTag)
-        << qint16(game.NoD);
+    out << qint16(game.PlayerCount) << qint16(IntegerTag) << qint16(game.columns()) << qint16(IntegerTag)
+        << qint16(game.dice());
     for (int p = 0; p < game.PlayerCount; ++p) {
         const SavedGame::Player &player = game.players[p];
-        for (int c = 0; c < game.NoC; ++c) {
+        for (int c = 0; c < game.columns(); ++c) {
             for (int r = 0; r < SheetRows; ++r) {
                 out << EncodeCell(player.cells[r][c]);
             }
@@ -87,14 +78,15 @@ MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &result)
         return FileProblem{Text::SavedGameColumns, {number(noc)}};
     if (nod != 5 && nod != 6)
         return FileProblem{Text::SavedGameDice, {number(nod)}};
+    if (noc == 6 && nod == 5)
+        return FileProblem{Text::SavedGameVariant, {}};
     const int needed = savedGameSize(playerCount, noc);
     if (size < needed)
         return FileProblem{Text::FileTooShort, {number(size), number(needed)}};
 
     SavedGame game;
     game.PlayerCount = playerCount;
-    game.NoC = noc;
-    game.NoD = nod;
+    game.variant = variantOf(noc, nod);
     for (int p = 0; p < playerCount; ++p) {
         SavedGame::Player &player = game.players[p];
         for (int c = 0; c < noc; ++c) {

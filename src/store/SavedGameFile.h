@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/SavedPosition.h"
 #include "rules/Cell.h"
 #include "rules/SheetLayout.h"
 #include "store/FileAccess.h"
@@ -13,23 +14,8 @@
 //   one block per player: 16 x NoC cells column by column (EncodeCell),
 //     the name (20 bytes through FlipName), the total (plain),
 //   CurrentPlayer, SaveLoadCount.
-struct SavedGame {
-    struct Player {
-        Cell cells[SheetRows][MaxColumns];
-        QString name;                         // as PlayerNames holds it
-        int total = 0;
-    };
-
-    int PlayerCount = 1;
-    int NoC = 4;
-    int NoD = 6;
-    Player players[MaxPlayers]; // players[0] is player 1
-    int CurrentPlayer = 1;
-    int SaveLoadCount = 0;
-
-    // The last player's sheet is complete: the game can be looked at, not continued.
-    bool finished() const;
-};
+// NoC and NoD together name the variant; 6 columns are played with 6 dice only.
+using SavedGame = SavedPosition;
 
 // The type tag the program writes before NoC and NoD: a 16-bit integer follows.
 constexpr int IntegerTag = 2;
@@ -39,16 +25,10 @@ constexpr int savedGameSize(int players, int noc) { return 14 + playerBlockSize(
 // A longer file cannot have been written by any program that keeps this layout.
 constexpr int MaxSavedGameSize = savedGameSize(MaxPlayers, 6);
 
-// The count of saves and loads stops here. From three on it only keeps the
-// game out of the best-score lists, so it needs no more room, and every count
-// the program writes is one it reads.
-constexpr int MaxSaveLoadCount = 32766;
-constexpr int raisedSaveLoadCount(int count) { return count < MaxSaveLoadCount ? count + 1 : MaxSaveLoadCount; }
-
 QByteArray encodeSavedGame(const SavedGame &game);
 
 // Checks every field before anything is taken: length, PlayerCount 1..4, the
-// tags, NoC 4 or 6, NoD 5 or 6, every cell and total against what a sheet can
+// tags, NoC 4 or 6, NoD 5 or 6 (6 with 6 columns), every cell and total against what a sheet can
 // hold, CurrentPlayer and the counter, and then that the whole is a position
 // play can reach (checkReachable). `game` is filled only when the file is
 // sound. Bytes after the last field are ignored: a longer earlier save that

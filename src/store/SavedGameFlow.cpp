@@ -3,7 +3,6 @@
 #include "play/Game.h"
 #include "play/Remembered.h"
 #include "store/FileChooser.h"
-#include "store/PercentRecount.h"
 #include "store/SavedGameFile.h"
 #include "store/Store.h"
 
@@ -33,10 +32,7 @@ void SavedGameFlow::mnuGameSave_Click()
         mnuGameSaveAs_Click();
         return;
     }
-    const int counted = g.state.SaveLoadCount;
-    g.state.SaveLoadCount = raisedSaveLoadCount(counted);
-    if (!WriteGameFile())
-        g.state.SaveLoadCount = counted; // nothing was saved, so nothing counts
+    WriteGameFile();
 }
 
 void SavedGameFlow::mnuGameSaveAs_Click()
@@ -54,12 +50,9 @@ void SavedGameFlow::saveAs(const QString &path)
 {
     ChangeGuard guard(g);
     const QString previousName = store.GameFileName;
-    const int counted = g.state.SaveLoadCount;
     store.GameFileName = path;
-    g.state.SaveLoadCount = raisedSaveLoadCount(counted);
     if (!WriteGameFile()) {
         store.GameFileName = previousName;
-        g.state.SaveLoadCount = counted;
         return;
     }
     rememberFolder(path);
@@ -76,22 +69,15 @@ SavedGame SavedGameFlow::snapshot() const
     const GameState &s = g.state;
     SavedGame saved;
     saved.PlayerCount = std::min(s.PlayerCount, g.sheetCount());
-    saved.NoC = s.NoC;
-    saved.NoD = s.NoD;
+    saved.variant = s.variant;
     saved.CurrentPlayer = s.CurrentPlayer;
     saved.SaveLoadCount = s.SaveLoadCount;
     for (int p = 1; p <= saved.PlayerCount; ++p) {
         const SheetWindow &sheet = *g.Sheets.at(size_t(p - 1));
         SavedGame::Player &player = saved.players[p - 1];
-        for (int c = 0; c < s.NoC; ++c)
+        for (int c = 0; c < s.columns(); ++c)
             for (int r = 0; r < SheetRows; ++r)
                 player.cells[r][c] = sheet.griMain.at(r, c);
-        // A Check preview on screen is not a write: its cell and upper sum go
-        // back to empty two seconds later.
-        if (sheet.tmrCheckEnabled && isNumberRow(s.WriteRow) && s.WriteCol >= 0 && s.WriteCol < s.NoC) {
-            player.cells[s.WriteRow][s.WriteCol] = {};
-            player.cells[UpperSum][s.WriteCol] = {};
-        }
         player.name = g.PlayerNames[p];
         player.total = sheet.result.value_or(0);
     }
@@ -105,10 +91,14 @@ bool SavedGameFlow::WriteGameFile()
     if (g.sheetCount() == 0)
         return false;
     const QString path = store.GameFileName;
-    if (MaybeProblem problem = writeWholeFile(path, encodeSavedGame(snapshot()))) {
+    // the save counts itself; nothing counts when nothing was saved
+    SavedGame saved = snapshot();
+    saved.SaveLoadCount = raisedSaveLoadCount(saved.SaveLoadCount);
+    if (MaybeProblem problem = writeWholeFile(path, encodeSavedGame(saved))) {
         store.report(path, *problem);
         return false;
     }
+    g.countSaveOrOpen();
     return true;
 }
 
@@ -139,75 +129,7 @@ bool SavedGameFlow::openFile(const QString &path)
         }
     }
     store.GameFileName = path;
-    apply(saved);
+    g.resume(saved);
     rememberFolder(path);
     return true;
-}
-
-void SavedGameFlow::apply(const SavedGame &saved)
-{
-    GameState &s = g.state;
-    g.newGame.UnloadSheets();
-    s.PlayerCount = saved.PlayerCount;
-    s.NoC = saved.NoC;
-    s.NoD = saved.NoD;
-    g.newGame.SetGameKind();
-    s.NextSheetLeft = 0;
-    for (int p = 1; p <= saved.PlayerCount; ++p) {
-        const SavedGame::Player &player = saved.players[p - 1];
-        g.PlayerNames[p] = player.name;
-        g.newGame.createSheet(p);
-        SheetWindow &sheet = g.sheet(p);
-        for (int c = 0; c < saved.NoC; ++c)
-            for (int r = 0; r < SheetRows; ++r)
-                sheet.griMain.at(r, c) = player.cells[r][c];
-        sheet.result = player.total;
-    }
-    s.GameOver = saved.finished();
-    s.CurrentPlayer = saved.CurrentPlayer;
-    s.SaveLoadCount = saved.SaveLoadCount;
-
-    for (int k = 0; k < 4; ++k)
-        s.SectionMaxima[k] = s.NoC * ColumnSectionMaxima[k];
-    for (int p = 1; p <= s.PlayerCount; ++p)
-        g.percent.reset(p);
-    g.menu.optionsDuelEnabled = s.PlayerCount >= 2;
-
-    setStartOfTurn();
-    RebuildAchievedPercentages(g);
-    RebuildPossiblePercentages(g);
-    g.newGame.SizeSheets();
-}
-
-void SavedGameFlow::setStartOfTurn()
-{
-    GameState &s = g.state;
-    // the dice of the last throw stay on view until the first throw
-    for (int i = 0; i < MaxDice + 1; ++i)
-        s.KeptDice[i] = false;
-    s.faceCounts.fill(0);
-    s.ThrowNumber = 1;
-    s.LastThrowNumber = 1;
-    s.announcement = {};
-    s.WriteRow = s.WriteCol = 0;
-    s.lastDecision = {};
-    s.CheckMode = false;
-
-    // Rounds played so far: player 1 has written one cell per round, and one
-    // more once the turn has moved past him.
-    const Grid &first = g.sheet(1).griMain;
-    int written = 0;
-    for (int c = 0; c < s.NoC; ++c)
-        for (int r = 0; r < SheetRows; ++r)
-            if (!isSumRow(r) && first.filled(r, c))
-                ++written;
-    s.RoundNumber = std::max(0, written - (s.CurrentPlayer > 1 ? 1 : 0));
-
-    // The dice window of the game shown before has no use for the opened one.
-    g.dice.unloadWindow();
-    if (s.GameOver)
-        return;
-    g.dice.ensureLoaded();
-    if (!g.isNetworkGame() || g.isLocalPlayer(s.CurrentPlayer))
-        g.requestFocus(Focus::ThrowButton);
 }

@@ -4,7 +4,8 @@
 
 class Game;
 class Store;
-struct SavedGame;
+struct SavedPosition;
+using SavedGame = SavedPosition;
 
 // Game > Open, Save and Save As: the running game to and from a *.zrn file.
 // Every save and every open adds one to SaveLoadCount, which travels with the
@@ -27,8 +28,9 @@ public:
     // finished one opens for viewing only. Returns whether it was opened.
     bool openFile(const QString &path);
 
-    // Writes the whole game to GameFileName; a failure is reported. Returns
-    // whether the file was written.
+    // Writes the whole game to GameFileName with its count of saves raised by
+    // this one; a failure is reported and counts nothing. Returns whether the
+    // file was written.
     bool WriteGameFile();
 
     // The game as the file stores it.
@@ -38,8 +40,6 @@ private:
     void saveAs(const QString &path);
     // The folder of a game opened or saved is offered first the next time.
     void rememberFolder(const QString &path);
-    void apply(const SavedGame &saved);
-    void setStartOfTurn();
 
     Game &g;
     Store &store;

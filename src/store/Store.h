@@ -42,8 +42,7 @@ public:
     // Tells the player what is wrong with the file at `path`.
     void report(const QString &path, const FileProblem &problem);
 
-    // Results > Best Scores and Duel Scores: the list of `variant`
-    // (GameKind follows the list shown), the duel tally.
+    // Results > Best Scores and Duel Scores: the list of `variant`, the duel tally.
     void showBestScores(Variant variant);
     void showDuel();
 

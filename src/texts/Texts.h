@@ -32,7 +32,7 @@ enum class Text {
     MenuHelpAbout,
     // files: %1 is always the file's path
     FileCannotOpen, FileCannotWrite, FileTooShort, FileTooLong, ScoreFileLength, DuelFileLength,
-    SavedGamePlayers, SavedGameTag, SavedGameColumns, SavedGameDice, SavedGameCell, SavedGameTotal,
+    SavedGamePlayers, SavedGameTag, SavedGameColumns, SavedGameDice, SavedGameVariant, SavedGameCell, SavedGameTotal,
     SavedGameCurrentPlayer, SavedGameCounter, SavedGameNotWrittenBack, OpenInNetworkGame,
     ScoreFileCell, ScoreFileTotal, DuelFileWins,
     FileNotOrdinary, FileNameTooLong, SavedGameNameTooLong, DuelFileFull,

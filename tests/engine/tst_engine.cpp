@@ -32,26 +32,26 @@ QString whyIllegal(const Game &g, const Action &a)
         if (!window || !w.cmdThrow.enabled || s.ThrowNumber > 3)
             return QStringLiteral("Throw is not possible");
         if (s.ThrowNumber > 1 && isNumberRow(s.announcement.row()))
-            for (int i = 0; i < s.NoD; ++i)
+            for (int i = 0; i < s.dice(); ++i)
                 if (s.DiceValues[i] == s.announcement.row() + 1 && !a.keep[size_t(i)])
                     return QStringLiteral("releases a die the announcement keeps");
         return {};
     case Action::Kind::Announce:
         if (!s.announcement.isArmed() && !(window && w.cmdAssign.enabled))
             return QStringLiteral("Assign is not possible");
-        if (a.col != announceColumn(s.NoC) || !IsCellWritable(grid, a.row, a.col))
+        if (a.col != announceColumn(s.columns()) || !IsCellWritable(grid, a.row, a.col))
             return QStringLiteral("announces a cell that cannot be announced");
         return {};
     case Action::Kind::Write:
         if (s.announcement.hasRow()) {
-            if (a.row != s.announcement.row() || a.col != announceColumn(s.NoC))
+            if (a.row != s.announcement.row() || a.col != announceColumn(s.columns()))
                 return QStringLiteral("writes elsewhere than the announced cell");
             return window && w.cmdWrite.enabled ? QString() : QStringLiteral("Write is not possible");
         }
         if (!(window && w.cmdWrite.enabled) && !grid.Enabled)
             return QStringLiteral("neither Write nor the sheet is open");
         if (!IsCellWritable(grid, a.row, a.col)
-            || columnRule(grid, s.NoC, a.row, a.col, s.announcement, s.ThrowNumber) != ClickOutcome::Write)
+            || columnRule(grid, s.columns(), a.row, a.col, s.announcement, s.ThrowNumber) != ClickOutcome::Write)
             return QStringLiteral("the column rules refuse cell %1,%2").arg(a.row).arg(a.col);
         return {};
     }
@@ -181,9 +181,9 @@ private Q_SLOTS:
             ++turns;
         }
         QCOMPARE(h.ui.beeps, 0);
-        QCOMPARE(turns, 4 * 12 * h.game.state.NoC);
+        QCOMPARE(turns, 4 * 12 * h.game.state.columns());
         for (int p = 1; p <= 4; ++p)
-            for (int col = 0; col < h.game.state.NoC; ++col)
+            for (int col = 0; col < h.game.state.columns(); ++col)
                 QVERIFY(h.game.sheet(p).griMain.filled(ColumnTotal, col));
     }
 
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, dice);
         QFETCH(int, throws);
         GameFixture f(1, columnsOption);
-        const int noc = f.game.state.NoC, nod = f.game.state.NoD;
+        const int noc = f.game.state.columns(), nod = f.game.state.dice();
         for (int col = 0; col < noc; ++col)
             fillColumn(f, col, col == 1 ? QList<int>{row} : QList<int>{});
         for (int t = 0; t < throws; ++t)

@@ -44,7 +44,7 @@ struct Position {
         out << QStringLiteral("current %1 round %2 throw %3/%4 announced %5 last %6 %7,%8 over %9 NoC %10 NoD %11")
                    .arg(s.CurrentPlayer).arg(s.RoundNumber).arg(s.ThrowNumber).arg(s.LastThrowNumber)
                    .arg(announcementText(s.announcement)).arg(int(s.lastDecision.kind)).arg(s.lastDecision.row).arg(s.lastDecision.col).arg(s.GameOver)
-                   .arg(s.NoC).arg(s.NoD);
+                   .arg(s.columns()).arg(s.dice());
         for (int i = 0; i < MaxDice; ++i)
             out << QStringLiteral("die %1 face %2 kept %3").arg(i).arg(s.DiceValues[i]).arg(int(s.KeptDice[i]));
         out << g.frmDices.lblTalk << QString::number(g.frmDices.enabled);
@@ -83,13 +83,13 @@ QString probe(Position &p, const QString &what)
     const QStringList parts = what.split(u' ');
     if (parts[0] == u"dice") {
         QStringList d;
-        for (int i = 0; i < s.NoD; ++i)
+        for (int i = 0; i < s.dice(); ++i)
             d << QString::number(s.DiceValues[i]);
         return d.join(u' ') + QStringLiteral(" after throw %1").arg(s.ThrowNumber - 1);
     }
     if (parts[0] == u"kept") {
         QStringList d;
-        for (int i = 0; i < s.NoD; ++i)
+        for (int i = 0; i < s.dice(); ++i)
             d << QString::number(int(s.KeptDice[i]));
         return d.join(u' ');
     }
@@ -342,7 +342,7 @@ void TestDispatcher::namesFollowTheOneBeingNamed()
     RecordingNetLink &link = c.link;
     MessageDispatcher &dispatcher = c.dispatcher;
     game.state.PlayerCount = 2;
-    game.newGame.continueNewGame();
+    game.startVariant(game.state.ColumnsOption);
     QVERIFY(game.frmNames.visible);
     QVERIFY(!game.frmNames.enabled); // player 1 is being named elsewhere
 
@@ -366,7 +366,7 @@ void TestDispatcher::namesFollowTheOneBeingNamed()
     // Typing here is sent, without the "~" that would end the name early.
     game.frmNames.txtName_Change(QStringLiteral("B~o"));
     QCOMPARE(game.frmNames.txtName, QStringLiteral("Bo"));
-    game.frmNames.cmdOK_Click();
+    game.frmNames.cmdOk_Click();
     QCOMPARE(link.sent, (QStringList{"txtBo~", "cOK"}));
     QVERIFY(!game.frmNames.visible);
     QCOMPARE(game.PlayerNames[2], QStringLiteral("Bo").leftJustified(20));
@@ -397,12 +397,11 @@ void TestDispatcher::variantArrivesWhole()
     QFETCH(QString, outcome);
 
     WaitingClient c;
-    Game &game = c.game;
     MessageDispatcher &dispatcher = c.dispatcher;
-    game.state.NoC = 4;
-    game.state.NoD = 6;
     QStringList heard;
-    dispatcher.expectVariant([&] { heard << QStringLiteral("game %1 %2").arg(game.state.NoC).arg(game.state.NoD); },
+    dispatcher.expectVariant([&](Variant variant) {
+        heard << QStringLiteral("game %1 %2").arg(columnsOf(variant)).arg(diceOf(variant));
+    },
                              [&] { heard << QStringLiteral("unplayable"); });
 
     QByteArray data = bytes + "thr";
@@ -415,7 +414,7 @@ void TestDispatcher::variantArrivesWhole()
         data = "NoC6NoD5NoC5";
         dispatcher.DispatchMessages(data, 0);
         QCOMPARE(heard.size(), 1);
-        QCOMPARE(QStringLiteral("game %1 %2").arg(game.state.NoC).arg(game.state.NoD), outcome);
+        QCOMPARE(heard.first(), outcome);
     }
 }
 

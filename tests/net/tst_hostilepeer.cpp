@@ -119,7 +119,7 @@ void TestHostilePeer::chatFloodWhileAnotherClientStopsReading()
     stalled.connectToHost(QHostAddress::LocalHost, server.serverPort());
     QVERIFY(waitUntil([&] { return heard.contains("NoD5") && server.game.frmNames.visible; }));
 
-    server.game.frmNames.cmdOK_Click();
+    server.game.frmNames.cmdOk_Click();
     hostile.write("txtBo~cOK");
     QVERIFY(waitUntil([&] { return server.game.frmNames.NameIndex == 3; }));
     stalled.write("txtCy~cOK");

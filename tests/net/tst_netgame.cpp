@@ -116,8 +116,8 @@ void TestNetGame::connectsAndNumbersInOrder()
         NetCopy &c = t.copy(p);
         QCOMPARE(c.player(), p);
         QVERIFY(!c.net.frmWait.visible);
-        QCOMPARE(c.game.state.NoC, noc);
-        QCOMPARE(c.game.state.NoD, nod);
+        QCOMPARE(c.game.state.columns(), noc);
+        QCOMPARE(c.game.state.dice(), nod);
         QCOMPARE(c.game.sheetCount(), players);
         QCOMPARE(c.game.sheet(1).columns(), noc);
         QVERIFY(c.game.state.NetworkGame);
@@ -164,7 +164,7 @@ void TestNetGame::offeredNamesAgree()
 
     // every player takes the name his own copy offers
     for (int p = 1; p <= players; ++p) {
-        t.copy(p).game.frmNames.cmdOK_Click();
+        t.copy(p).game.frmNames.cmdOk_Click();
         QVERIFY(waitUntil([&] {
             for (auto &c : t.copies)
                 if (c->game.frmNames.visible && c->game.frmNames.NameIndex != p + 1)
@@ -411,7 +411,7 @@ void TestNetGame::peerLostWhileNamesAreAsked()
     NetTable t(players, 2);
     QVERIFY(t.connectAll());
     for (int p = 1; p <= named; ++p) {
-        t.copy(p).game.frmNames.cmdOK_Click();
+        t.copy(p).game.frmNames.cmdOk_Click();
         QVERIFY(waitUntil([&] {
             for (auto &c : t.copies)
                 if (c->game.frmNames.NameIndex != p + 1)
@@ -596,8 +596,8 @@ void TestNetGame::unplayableVariantIsTold()
     client.net.frmWait.cmdCancel_Click();
     QVERIFY(!client.game.state.NetworkGame);
     QCOMPARE(client.game.sheetCount(), 2);
-    QCOMPARE(client.game.state.NoC, 4);
-    QCOMPARE(client.game.state.NoD, 6);
+    QCOMPARE(client.game.state.columns(), 4);
+    QCOMPARE(client.game.state.dice(), 6);
 }
 
 void TestNetGame::cancelledSettingsPlayHere()
@@ -614,7 +614,7 @@ void TestNetGame::cancelledSettingsPlayHere()
     copy.net.frmNetLog.cmdCancel_Click();
     QVERIFY(!copy.net.frmNetLog.visible);
     QVERIFY(!copy.game.state.NetworkGame);
-    QCOMPARE(copy.game.state.NoC, 6);
+    QCOMPARE(copy.game.state.columns(), 6);
     QCOMPARE(copy.game.sheetCount(), 3);
     QVERIFY(copy.game.frmNames.visible);
     QVERIFY(copy.net.Network() == nullptr);
@@ -628,7 +628,7 @@ void TestNetGame::cancelledWaitPlaysHereAndTurnsCallersAway()
     QVERIFY(port != 0);
     server.net.frmWait.cmdCancel_Click();
     QVERIFY(!server.game.state.NetworkGame);
-    QCOMPARE(server.game.state.NoD, 5);
+    QCOMPARE(server.game.state.dice(), 5);
     QCOMPARE(server.game.sheetCount(), 2);
 
     // nobody listens any more

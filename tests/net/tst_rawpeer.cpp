@@ -62,7 +62,7 @@ struct AgainstServer {
         Game &g = server.game;
         g.frmNames.txtName_Change(QStringLiteral("A"));
         g.frmNames.txtName_Change(QStringLiteral("Al"));
-        g.frmNames.cmdOK_Click();
+        g.frmNames.cmdOk_Click();
         opening += raw->hear("cOK");
         // the raw peer's name, cut in the middle of the token and of the name
         for (const QByteArray &piece : {QByteArray("tx"), QByteArray("tB"), QByteArray("o~c"), QByteArray("OK")})
@@ -99,7 +99,7 @@ struct AgainstServer {
 QString diceOf(const Game &g)
 {
     QStringList d;
-    for (int i = 0; i < g.state.NoD; ++i)
+    for (int i = 0; i < g.state.dice(); ++i)
         d << QString::number(g.state.DiceValues[i]);
     return d.join(u' ');
 }
@@ -263,12 +263,12 @@ void TestRawPeer::refusedMessagesAreNotRelayed()
     QVERIFY(waitUntil([&] { return three.playing() && three.game.frmNames.visible; }));
 
     server.game.frmNames.txtName_Change(QStringLiteral("Al"));
-    server.game.frmNames.cmdOK_Click();
+    server.game.frmNames.cmdOk_Click();
     QCOMPARE(raw.hear("cOK"), QByteArray("txtAl~cOK"));
     raw.send("txtBo~cOK");
     QVERIFY(waitUntil([&] { return three.game.frmNames.NameIndex == 3; }));
     three.game.frmNames.txtName_Change(QStringLiteral("Cy"));
-    three.game.frmNames.cmdOK_Click();
+    three.game.frmNames.cmdOk_Click();
     QCOMPARE(raw.hear("cOK"), QByteArray("txtCy~cOK"));
     QVERIFY(waitUntil([&] { return !server.game.frmNames.visible; }));
 
@@ -349,14 +349,14 @@ void TestRawPeer::clientAgainstRawServer()
     QVERIFY(!client.net.frmWait.visible);
     QCOMPARE(client.game.sheetCount(), 2);
     QCOMPARE(client.game.sheet(1).columns(), 6);
-    QCOMPARE(client.game.state.NoD, 6);
+    QCOMPARE(client.game.state.dice(), 6);
     QCOMPARE(client.game.frmNames.txtName, QStringLiteral("S"));
 
     QVERIFY(sendAndWait("txtSrv~cOK"));
     QCOMPARE(client.game.frmNames.NameIndex, 2);
     client.game.frmNames.txtName_Change(QStringLiteral("C"));
     client.game.frmNames.txtName_Change(QStringLiteral("Cy"));
-    client.game.frmNames.cmdOK_Click();
+    client.game.frmNames.cmdOk_Click();
     QCOMPARE(raw.hear("cOK"), QByteArray("txtC~txtCy~cOK"));
 
     // the server's player plays his turn, then tries to play the client's

@@ -98,7 +98,7 @@ void TestTalkWindow::shownInNetworkGamesOnly()
     QCOMPARE(chat.frmTalk.caption, QStringLiteral("Talk"));
     chat.game.state.PendingPlayerCount = 2;
     chat.game.menu.optionsStatistics = true; // no names dialog
-    chat.game.newGame.continueNewGame();
+    chat.game.startVariant(chat.game.state.ColumnsOption);
     QVERIFY(chat.frmTalk.visible());
     chat.game.state.NetworkGame = false;
     chat.game.newGame.NewGame();

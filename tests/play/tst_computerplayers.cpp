@@ -20,7 +20,7 @@ QString turnState(const Game &g)
 {
     const GameState &s = g.state;
     QString kept;
-    for (int i = 0; i < s.NoD; ++i)
+    for (int i = 0; i < s.dice(); ++i)
         kept += QString::number(int(s.KeptDice[i]));
     return QStringLiteral("player %1 throw %2 announced %3 kept %4 grid %5 window %6 check %7")
         .arg(s.CurrentPlayer).arg(s.ThrowNumber).arg(s.announcement.row()).arg(kept)
@@ -157,7 +157,7 @@ private Q_SLOTS:
         for (int p = 1; p <= 4; ++p) {
             const Grid &grid = h.game.sheet(p).griMain;
             int total = 0;
-            for (int c = 0; c < h.game.state.NoC; ++c) {
+            for (int c = 0; c < h.game.state.columns(); ++c) {
                 for (int r = 0; r < SheetRows; ++r)
                     QVERIFY(grid.filled(r, c) && !grid.at(r, c).isAnnounced());
                 total += grid.value(ColumnTotal, c);
@@ -197,7 +197,7 @@ private Q_SLOTS:
             QVERIFY(*hint == ComputerPlayer(h.game).advise());
             QCOMPARE(h.game.frmDices.lblTalk, h.game.advisor.describe(*hint, Language::English));
             QVERIFY(h.game.frmDices.lblTalk.contains(QString::number(qRound(hint->expectedTotal))));
-            for (int d = 0; d < h.game.state.NoD; ++d)
+            for (int d = 0; d < h.game.state.dice(); ++d)
                 QCOMPARE(h.game.advisor.dieMarked(d),
                          hint->kind == Action::Kind::Throw && h.game.state.ThrowNumber > 1 && hint->keep[size_t(d)]);
             if (hint->kind == Action::Kind::Write || hint->kind == Action::Kind::Announce)

@@ -50,11 +50,12 @@ private:
         }
         QCOMPARE(sheet.result, std::optional<int>(grandTotal));
         // Every item is written, so what is still possible is what was achieved.
+        const SheetFigures figures = game.percent.figures(player);
         for (int k = 0; k < 4; ++k) {
-            QCOMPARE(game.percent.AchievedMax[player][k], game.state.SectionMaxima[k]);
-            QCOMPARE(game.percent.PossibleSum[player][k], game.percent.AchievedSum[player][k]);
+            QCOMPARE(figures.achievedMax[k], game.state.SectionMaxima[k]);
+            QCOMPARE(figures.possible[k], figures.achieved[k]);
         }
-        QCOMPARE(game.percent.AchievedSum[player][3], grandTotal);
+        QCOMPARE(figures.achieved[3], grandTotal);
     }
 
 private Q_SLOTS:
@@ -85,7 +86,7 @@ private Q_SLOTS:
             game.state.ColumnsOption = variantAt(columnsOption);
             game.newGame.NewGame();
             for (int p = 1; p <= players; ++p)
-                game.frmNames.cmdOK_Click();
+                game.frmNames.cmdOk_Click();
 
             AutoPlayer bot(game, seed, {decisions, decisions});
             int undoChecks = 0;
@@ -118,7 +119,7 @@ private Q_SLOTS:
                     return;
             }
             // every player had the same number of turns: one per player cell
-            QCOMPARE(game.state.RoundNumber, game.state.NoC * 12 - 1);
+            QCOMPARE(game.state.RoundNumber, game.state.columns() * 12 - 1);
             QCOMPARE(game.state.CurrentPlayer, players);
             QCOMPARE(recorder.bestScores, 1);
             if (decisions)

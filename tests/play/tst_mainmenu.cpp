@@ -99,7 +99,7 @@ void TestMainMenu::bestScoresSetTheVariant()
     Store store(f.game);
     store.attach(dir.path());
     store.showBestScores(variantAt(1 - 1));
-    QCOMPARE(f.game.state.GameKind, Variant::FourFive);
+    QCOMPARE(store.frmSco.ShownKind, std::optional(Variant::FourFive));
     QVERIFY(store.frmSco.visible);
     QCOMPARE(store.frmSco.lblHeader, QStringLiteral("Best Scores (4 Columns, 5 Dices)"));
 }

@@ -32,9 +32,9 @@ private Q_SLOTS:
         game.newGame.startProgram();
         QCOMPARE(game.sheetCount(), 1);
         QCOMPARE(game.sheet(1).kind(), SheetWindow::Kind::FourColumns);
-        QCOMPARE(game.state.NoC, 4);
-        QCOMPARE(game.state.NoD, 6);
-        QCOMPARE(game.state.GameKind, Variant::FourSix);
+        QCOMPARE(game.state.columns(), 4);
+        QCOMPARE(game.state.dice(), 6);
+        QCOMPARE(game.state.variant, Variant::FourSix);
         QCOMPARE(game.sheet(1).geometry.left, 0);
         QCOMPARE(game.sheet(1).caption, QStringLiteral("1 : ") + QString(20, u' '));
         QVERIFY(!game.mainWindow.maximized);
@@ -45,7 +45,7 @@ private Q_SLOTS:
         QVERIFY(game.frmNames.visible);
         QCOMPARE(game.frmNames.lblName, QStringLiteral("Enter  1. Player's Name"));
         game.frmNames.txtName_Change(QStringLiteral("Ana"));
-        game.frmNames.cmdOK_Click();
+        game.frmNames.cmdOk_Click();
         QVERIFY(!game.frmNames.visible);
         QCOMPARE(game.sheet(1).caption, QStringLiteral(" 1 : Ana                 "));
         QCOMPARE(game.frmDices.caption, QStringLiteral("Throw dices, Ana                 "));
@@ -109,7 +109,7 @@ private Q_SLOTS:
             QCOMPARE(game.frmNames.offsetLeft, i * 2500);
             QCOMPARE(game.frmNames.NameIndex, i + 1);
             game.frmNames.txtName_Change(typed[i]);
-            game.frmNames.cmdOK_Click();
+            game.frmNames.cmdOk_Click();
         }
         QCOMPARE(game.PlayerNames[1], QStringLiteral("A name of twenty-fiv"));
         QCOMPARE(game.PlayerNames[2], QStringLiteral("Bo                  "));
@@ -132,7 +132,7 @@ private Q_SLOTS:
         game.newGame.NewGame();
         QCOMPARE(game.frmNames.caption, QStringLiteral("Imena"));
         QCOMPARE(game.frmNames.lblName, QStringLiteral("Unesite ime  1. igraca"));
-        game.frmNames.cmdOK_Click();
+        game.frmNames.cmdOk_Click();
         QCOMPARE(game.frmDices.caption, QStringLiteral("Kockice baca ") + QString(20, u' '));
         QCOMPARE(game.frmDices.cmdThrow.caption, QStringLiteral("Bacaj!"));
         QCOMPARE(game.sheet(1).lblAssign, QStringLiteral("Najava"));
@@ -162,7 +162,7 @@ private Q_SLOTS:
         options.optCols_Click(2);
         options.cmdOk_Click();
         QCOMPARE(f.game.sheetCount(), 3);
-        QCOMPARE(f.game.state.NoC, 6);
+        QCOMPARE(f.game.state.columns(), 6);
         QCOMPARE(f.game.sheet(1).kind(), SheetWindow::Kind::SixColumns);
         QCOMPARE(f.game.state.PendingPlayerCount, 0);
     }
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(f.cell(Ones, 1), QString());
         f.game.frmOptions.show();
         f.game.frmOptions.cmdCancel_Click();
-        f.game.frmNames.cmdOK_Click();
+        f.game.frmNames.cmdOk_Click();
         f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5});
         f.game.frmOptions.show();
         f.game.frmOptions.closeBox();
@@ -211,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(!f.game.state.NetworkGame);
         QCOMPARE(starter.calls, 0);
         QCOMPARE(f.game.sheetCount(), 1);
-        f.game.frmNames.cmdOK_Click();
+        f.game.frmNames.cmdOk_Click();
 
         options.show();
         options.playersScroll_Change(3);
@@ -227,7 +227,7 @@ private Q_SLOTS:
         f.throwDice({1, 2, 3, 4, 5, 6});
         f.game.turn.cmdCheck_Click();
         f.game.newGame.NewGame();
-        f.game.frmNames.cmdOK_Click();
+        f.game.frmNames.cmdOk_Click();
         f.writeTurn(Twos, 1, {2, 2, 3, 4, 5, 6});
         QCOMPARE(f.cell(Twos, 1), QStringLiteral("4"));
         QCOMPARE(f.game.state.CurrentPlayer, 1);

@@ -205,13 +205,13 @@ private Q_SLOTS:
 
         QVERIFY(game.frmNames.visible);
         QCOMPARE(game.frmNames.txtName, QStringLiteral("Ana"));
-        game.frmNames.cmdOK_Click();
+        game.frmNames.cmdOk_Click();
         QCOMPARE(game.frmNames.txtName, QStringLiteral("Kept").leftJustified(20));
         game.frmNames.txtName_Change(QStringLiteral("Bea"));
-        game.frmNames.cmdOK_Click();
+        game.frmNames.cmdOk_Click();
         QCOMPARE(game.frmNames.txtName, QString()); // nothing anywhere for seat 3
         game.frmNames.txtName_Change(QStringLiteral("Cid"));
-        game.frmNames.cmdOK_Click();
+        game.frmNames.cmdOk_Click();
         QVERIFY(!game.frmNames.visible);
         QCOMPARE(game.PlayerNames[1], QStringLiteral("Ana").leftJustified(20));
         QCOMPARE(game.sheet(1).caption, QStringLiteral(" 1 : Ana                 "));
@@ -233,12 +233,12 @@ private Q_SLOTS:
         game.state.NetworkGame = true;
         game.Network = &link;
         game.state.PlayerCount = 2;
-        game.newGame.continueNewGame();
+        game.startVariant(game.state.ColumnsOption);
 
         QVERIFY(game.frmNames.visible && game.frmNames.enabled);
         QCOMPARE(game.frmNames.txtName, QString());
         game.frmNames.txtName_Change(QStringLiteral("Al"));
-        game.frmNames.cmdOK_Click();
+        game.frmNames.cmdOk_Click();
         QCOMPARE(game.frmNames.txtName, QString());
         QCOMPARE(r.remembered.name(1), QStringLiteral("Ana"));
         QCOMPARE(link.sent, (QStringList{"txtAl~", "cOK"}));

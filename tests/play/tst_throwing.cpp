@@ -10,7 +10,7 @@ private:
     static QList<int> faces(const GameFixture &f)
     {
         QList<int> values;
-        for (int i = 0; i < f.game.state.NoD; ++i)
+        for (int i = 0; i < f.game.state.dice(); ++i)
             values << f.game.state.DiceValues[i];
         return values;
     }
@@ -129,7 +129,7 @@ private Q_SLOTS:
         Game game(ui, dice);
         game.state.PendingPlayerCount = 2;
         game.newGame.NewGame();
-        game.frmNames.cmdOK_Click(); // the dice window is there, the second name is not
+        game.frmNames.cmdOk_Click(); // the dice window is there, the second name is not
         QVERIFY(game.frmDices.loaded && game.frmNames.visible);
         dice.push({1, 2, 3, 4, 5, 6});
         game.dice.cmdThrow_Click();
@@ -137,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(dice.pending(), 6);
         QCOMPARE(game.state.ThrowNumber, 1);
         QVERIFY(game.state.announcement.isNone());
-        game.frmNames.cmdOK_Click();
+        game.frmNames.cmdOk_Click();
         game.dice.cmdThrow_Click();
         QCOMPARE(game.state.ThrowNumber, 2);
     }

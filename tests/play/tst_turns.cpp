@@ -66,7 +66,9 @@ private Q_SLOTS:
         QVERIFY(!f.sheet(1).cmdUndo.visible && !f.sheet(1).cmdCheck.visible);
         QCOMPARE(f.cell(LowerSum, 3), QStringLiteral("81"));
         QCOMPARE(f.cell(ColumnTotal, 3), QStringLiteral("83"));
-        QCOMPARE(f.sheet(1).resultText(), QStringLiteral("86")); // 1 + 1 + 1 + 83
+        // the total counts the cells: (12 + 0 + 8) in each filled column, and
+        // 12 + 0 + 81 in the last one (the filled sum rows are mere fillers)
+        QCOMPARE(f.sheet(1).resultText(), QStringLiteral("153"));
         QCOMPARE(recorder.bestScores, 1);
         QCOMPARE(recorder.duels, 0); // never for one player
         // the game is over: nothing more can be thrown
@@ -86,7 +88,8 @@ private Q_SLOTS:
         QCOMPARE(f.ui.beeps, 0);
         f.writeTurn(Straight, 0, {1, 2, 3, 4, 5});
         QCOMPARE(f.cell(ColumnTotal, 0, 1), QStringLiteral("53")); // 1 + 1 + (45 + 2 + 2 + 2)
-        QCOMPARE(f.sheet(1).resultText(), QStringLiteral("56")); // the first sheet's grand total already
+        // the first sheet's total counts its cells: 3 * (12 + 0 + 8) + 12 + 0 + 51
+        QCOMPARE(f.sheet(1).resultText(), QStringLiteral("123"));
         QVERIFY(!f.game.state.GameOver);
         QCOMPARE(f.game.state.CurrentPlayer, 2);
         QCOMPARE(recorder.bestScores, 0);
@@ -122,15 +125,17 @@ private Q_SLOTS:
         QVERIFY(f.grid().Enabled);
         QVERIFY(!f.game.frmDices.enabled);
         f.click(Sixes, 2); // column rules do not apply to a preview
-        QCOMPARE(f.cell(Sixes, 2), QStringLiteral("18"));
-        QCOMPARE(f.cell(UpperSum, 2), QStringLiteral("93"));
-        QCOMPARE(cellText(f.sheet().griMain.at(SectionSumRow[0], 2)), QStringLiteral("93"));
+        QCOMPARE(cellText(f.sheet().shownCell(Sixes, 2)), QStringLiteral("18"));
+        QCOMPARE(cellText(f.sheet().shownCell(UpperSum, 2)), QStringLiteral("93"));
+        // shown over the sheet, not written into it
+        QCOMPARE(f.cell(Sixes, 2), QString());
+        QCOMPARE(f.cell(UpperSum, 2), QString());
         QCOMPARE(f.sheet().resultText(), QString());
         QVERIFY(!f.grid().Enabled);
         QVERIFY(f.game.turn.checkTimerActive());
-        QTRY_VERIFY_WITH_TIMEOUT(f.cell(Sixes, 2).isEmpty(), 5000);
-        QCOMPARE(f.cell(UpperSum, 2), QString());
-        QCOMPARE(cellText(f.sheet().griMain.at(SectionSumRow[0], 2)), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.sheet().preview, 5000);
+        QCOMPARE(cellText(f.sheet().shownCell(Sixes, 2)), QString());
+        QCOMPARE(cellText(f.sheet().shownCell(UpperSum, 2)), QString());
         QVERIFY(f.game.frmDices.enabled);
         QVERIFY(!f.grid().Enabled);
         QVERIFY(f.sheet().cmdCheck.enabled);
@@ -178,9 +183,9 @@ private Q_SLOTS:
         QVERIFY(f.grid().Enabled);
         f.game.turn.cmdCheck_Click();
         f.click(Sixes, 1);
-        QCOMPARE(f.cell(Sixes, 1), QStringLiteral("18"));
+        QCOMPARE(cellText(f.sheet().shownCell(Sixes, 1)), QStringLiteral("18"));
         f.game.turn.tmrCheck_Timer();
-        QCOMPARE(f.cell(Sixes, 1), QString());
+        QCOMPARE(cellText(f.sheet().shownCell(Sixes, 1)), QString());
         QVERIFY(f.grid().Enabled);
         QVERIFY(!f.game.frmDices.enabled);
         f.click(Ones, 0);

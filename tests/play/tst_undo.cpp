@@ -178,7 +178,7 @@ private Q_SLOTS:
         QCOMPARE(f.game.state.CheckMode, 1);
         if (shown) {
             f.click(Sixes, 1);
-            QCOMPARE(f.cell(Sixes, 1), QStringLiteral("18"));
+            QCOMPARE(cellText(f.sheet().shownCell(Sixes, 1)), QStringLiteral("18"));
         }
         const QStringList before = sheetSnapshot(f.game, 1);
         const QString talk = f.game.frmDices.lblTalk;

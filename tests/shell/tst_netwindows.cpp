@@ -157,7 +157,7 @@ void TestNetWindows::chatWindowTypesAndShows()
     s.game.state.NetworkGame = false;
     s.game.newGame.NewGame();
     while (s.game.frmNames.visible)
-        s.game.frmNames.cmdOK_Click();
+        s.game.frmNames.cmdOk_Click();
     QVERIFY(!s.windows->talkWindow()->isVisible());
 }
 

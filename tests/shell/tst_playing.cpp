@@ -126,7 +126,7 @@ void TestPlaying::keyboardTakesTheSheetAfterTheLastThrow()
     QCOMPARE(grid.Row, int(Ones));
     QCOMPARE(grid.Col, 0);
     // what the dice on the table score in Ones (the scoring itself is tested in the core)
-    const int expected = scoreRow(countFaces(f.game.state.DiceValues, f.game.state.NoD), Ones);
+    const int expected = scoreRow(countFaces(f.game.state.DiceValues, f.game.state.dice()), Ones);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(cellText(grid.at(Ones, 0)), QString::number(expected));
     QCOMPARE(f.ui.beeps, 0);
@@ -156,10 +156,10 @@ void TestPlaying::checkButtonPreviews()
     QVERIFY(!f.sheet()->cmdCheck()->isEnabled());
     QVERIFY(!f.diceView()->isEnabled());
     f.clickCell(Sixes, 0);
-    QCOMPARE(cellText(f.sheet()->model()->griMain.at(Sixes, 0)), QStringLiteral("18"));
-    QCOMPARE(cellText(f.sheet()->model()->griMain.at(UpperSum, 0)), QStringLiteral("93"));
+    QCOMPARE(cellText(f.sheet()->model()->shownCell(Sixes, 0)), QStringLiteral("18"));
+    QCOMPARE(cellText(f.sheet()->model()->shownCell(UpperSum, 0)), QStringLiteral("93"));
     // the preview goes away by itself
-    QTRY_COMPARE_WITH_TIMEOUT(cellText(f.sheet()->model()->griMain.at(Sixes, 0)), QString(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(cellText(f.sheet()->model()->shownCell(Sixes, 0)), QString(), 5000);
     QVERIFY(f.diceView()->isEnabled());
 }
 

@@ -25,7 +25,6 @@ void TestScoreWindows::bestScoresShowTheChosenList()
 {
     ShellFixture f;
     f.window.action(MainMenu::mnuBestScores3)->trigger();
-    QCOMPARE(f.game.state.GameKind, Variant::SixSix);
     BestScoresView *view = f.window.bestScoresView();
     QVERIFY(view);
     QCOMPARE(view->findChild<QLabel *>(QStringLiteral("lblHeader"))->text(),

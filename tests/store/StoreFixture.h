@@ -120,7 +120,7 @@ inline QStringList gameImage(StoreFixture &f)
     QStringList image{QString::fromLatin1(encodeSavedGame(f.store.savedGames.snapshot()).toHex()),
                       f.store.GameFileName,
                       QString::number(game.state.SaveLoadCount),
-                      QString::number(variantNumber(game.state.GameKind)),
+                      QString::number(variantNumber(game.state.variant)),
                       QString::number(game.frmDices.loaded)};
     for (int p = 1; p <= game.sheetCount(); ++p)
         image << game.sheet(p).caption << sheetSnapshot(game, p);

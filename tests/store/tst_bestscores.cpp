@@ -252,7 +252,7 @@ private Q_SLOTS:
         ScoreList list;
         QVERIFY(!decodeScoreList(f.bytes(QStringLiteral("zscore2.sco")), 4, list));
         QCOMPARE(namesOf(list).mid(0, 3), QStringList({"P1", "P2", "Nobody"}));
-        QCOMPARE(list.ScoreTotals[0], 86);
+        QCOMPARE(list.ScoreTotals[0], 153); // the total its cells give
         QCOMPARE(list.ScoreCells[0][3][ZarnRow], 75);
         QCOMPARE(f.bytes(QStringLiteral("duel.sco")).size(), 88);
         QVERIFY(f.ui.messages.isEmpty());

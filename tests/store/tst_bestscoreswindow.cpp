@@ -66,7 +66,7 @@ private Q_SLOTS:
         StoreFixture f(1, 1);
         BestScoresWindow &window = f.store.frmSco;
         window.showList(variantAt(1 - 1));
-        QCOMPARE(f.game.state.GameKind, Variant::FourFive);
+        QCOMPARE(window.ShownKind, std::optional(Variant::FourFive));
         QVERIFY(window.loaded && window.visible);
         QCOMPARE(window.lstScores.size(), 10);
         QCOMPARE(window.lstScores.first(), QStringLiteral(" 1. Nobody              0"));
@@ -160,7 +160,6 @@ private Q_SLOTS:
         QCOMPARE(Percentages::sheetLabel(sheet.griMain, sheet.columns(), 1), QStringLiteral("186 (37.2%)"));
         QCOMPARE(Percentages::sheetLabel(sheet.griMain, sheet.columns(), 2), QStringLiteral("928 (82.3%)"));
         QCOMPARE(Percentages::sheetLabel(sheet.griMain, sheet.columns(), 3), QStringLiteral("1626 (75.0%)"));
-        QCOMPARE(f.game.state.NextSheetLeft, 0);
 
         window.lstScores_Click(1);
         window.cmdShow_Click();
@@ -251,7 +250,7 @@ private Q_SLOTS:
         QVERIFY(window.loaded && window.visible);
     }
 
-    // A new game while the window stays open moves GameKind to the new variant;
+    // A new game of another variant while the window stays open;
     // Reset and the header keep to the list on view.
     void resetKeepsToTheListOnView()
     {
@@ -262,8 +261,8 @@ private Q_SLOTS:
         BestScoresWindow &window = f.store.frmSco;
         window.showList(variantAt(1 - 1));
         f.game.newGame.NewGame();
-        f.game.frmNames.cmdOK_Click();
-        QCOMPARE(f.game.state.GameKind, Variant::FourSix);
+        f.game.frmNames.cmdOk_Click();
+        QCOMPARE(f.game.state.variant, Variant::FourSix);
         QCOMPARE(window.lblHeader, text(Text::BestScoresHeader1, Language::English));
 
         f.game.PlayerNames[1] = BestScoresWindow::DefaultResetCode;

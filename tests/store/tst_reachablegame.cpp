@@ -34,8 +34,7 @@ SavedGame firstTurn(int row, int col, const QString &text, int columns = 4)
 {
     SavedGame game;
     game.PlayerCount = 2;
-    game.NoC = columns;
-    game.NoD = 6;
+    game.variant = columns == 6 ? Variant::SixSix : Variant::FourSix;
     game.players[0].name = QStringLiteral("P1").leftJustified(20);
     game.players[1].name = QStringLiteral("P2").leftJustified(20);
     game.players[0].cells[row][col] = cellFromText(text);
@@ -154,7 +153,7 @@ private Q_SLOTS:
         auto offByOne = [&first](int row, int col) { const int v = first.cells[row][col].value(); return v < 100 ? v + 1 : v - 1; };
         switch (Change(change)) {
         case Change::SumsCleared:
-            for (int c = 0; c < game.NoC; ++c)
+            for (int c = 0; c < game.columns(); ++c)
                 for (int r : {int(UpperSum), int(Difference), int(LowerSum), int(ColumnTotal)})
                     first.cells[r][c] = {};
             break;

@@ -140,7 +140,7 @@ private Q_SLOTS:
         QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("four.zrn"))));
         QCOMPARE(other.game.sheetCount(), 4);
         QCOMPARE(other.sheet(4).kind(), SheetWindow::Kind::SixColumns);
-        QCOMPARE(other.game.state.GameKind, Variant::SixSix);
+        QCOMPARE(other.game.state.variant, Variant::SixSix);
         QCOMPARE(other.cell(Ones, 5, 1), QStringLiteral("2"));
         QCOMPARE(other.game.state.CurrentPlayer, 2);
         QVERIFY(other.game.menu.optionsDuelEnabled);
@@ -163,9 +163,9 @@ private Q_SLOTS:
         opened.open(QStringLiteral("../") + QDir(f.dir.path()).dirName() + QStringLiteral("/game.zrn"));
         Game &g = opened.game;
         QCOMPARE(g.state.PlayerCount, 2);
-        QCOMPARE(g.state.NoC, 4);
-        QCOMPARE(g.state.NoD, 6);
-        QCOMPARE(g.state.GameKind, Variant::FourSix);
+        QCOMPARE(g.state.columns(), 4);
+        QCOMPARE(g.state.dice(), 6);
+        QCOMPARE(g.state.variant, Variant::FourSix);
         QCOMPARE(g.state.CurrentPlayer, 2);
         QVERIFY(!g.state.GameOver);
         QCOMPARE(g.state.SaveLoadCount, 2); // one save, one open
@@ -199,6 +199,24 @@ private Q_SLOTS:
         QCOMPARE(opened.cell(Twos, 1, 2), QStringLiteral("4"));
         QCOMPARE(g.state.CurrentPlayer, 1);
         QCOMPARE(g.state.RoundNumber, 11);
+    }
+
+    // A label that play had not shown yet (nothing written in its section)
+    // stays hidden after an open, and the total stays as it was.
+    void labelsComeBackAsPlayLeftThem()
+    {
+        StoreFixture f(1, 1);
+        f.writeTurn(Max, 1, {6, 6, 6, 6, 6, 5});
+        QCOMPARE(f.sheet().resultText(), QString()); // Max alone scores nothing yet
+        QCOMPARE(f.game.percent.possibleLabel(1, 2), QString());
+        f.saveAs(QStringLiteral("g.zrn"));
+        const QStringList played = percentLines(f.game, 1);
+
+        StoreFixture opened(1, 1);
+        opened.open(QStringLiteral("../") + QDir(f.dir.path()).dirName() + QStringLiteral("/g.zrn"));
+        QCOMPARE(percentLines(opened.game, 1), played);
+        QCOMPARE(opened.game.percent.possibleLabel(1, 2), QString());
+        QCOMPARE(opened.sheet().resultText(), QString());
     }
 
     void minusOneSumsComeBackFromTheirSources()
@@ -253,7 +271,7 @@ private Q_SLOTS:
 
         // a new game keeps the file name and saves into it at once
         f.game.newGame.NewGame();
-        f.game.frmNames.cmdOK_Click();
+        f.game.frmNames.cmdOk_Click();
         QCOMPARE(f.game.state.SaveLoadCount, 0);
         f.store.savedGames.mnuGameSave_Click();
         QCOMPARE(f.chooser.asked, 3);
@@ -329,7 +347,7 @@ private Q_SLOTS:
         QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("done.zrn"))));
         QVERIFY(other.game.state.GameOver);
         QCOMPARE(other.game.state.SaveLoadCount, 2);
-        QCOMPARE(other.game.state.GameKind, Variant::FourFive);
+        QCOMPARE(other.game.state.variant, Variant::FourFive);
         QVERIFY(!other.game.frmDices.loaded);
         QVERIFY(!other.game.menu.optionsDuelEnabled);
         QCOMPARE(f.bytes(QStringLiteral("done.zrn")), before);
@@ -343,7 +361,7 @@ private Q_SLOTS:
         f.throwDice({6, 6, 6, 1, 2, 3});
         f.game.turn.cmdCheck_Click();
         f.game.turn.clickCell(1, Sixes, 1);
-        QCOMPARE(f.cell(Sixes, 1), QStringLiteral("18"));
+        QVERIFY(f.sheet().preview);
         const SavedGame saved = f.store.savedGames.snapshot();
         QVERIFY(saved.players[0].cells[Sixes][1].isEmpty());
         QVERIFY(saved.players[0].cells[UpperSum][1].isEmpty());

@@ -88,6 +88,9 @@ private Q_SLOTS:
         QTest::newRow("second tag") << with(6, 3) << "byte 6";
         QTest::newRow("five columns") << with(4, 5) << "5 columns";
         QTest::newRow("four dice") << with(8, 4) << "4 dices";
+        QByteArray sixFive = with(4, 6);
+        sixFive[8] = char(5);
+        QTest::newRow("six columns, five dice") << sixFive << "6 columns with 5 dices";
         QTest::newRow("Ones of 7") << with(10, 7 ^ CellMask) << "player 1 has 7 in row 1, column 1";
         QTest::newRow("negative Sixes")
             << with(10 + block + 2 * (16 * 2 + Sixes), -6 ^ CellMask) << "player 2 has -6 in row 6, column 3";

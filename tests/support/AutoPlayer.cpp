@@ -21,7 +21,7 @@ QPair<int, int> AutoPlayer::randomLegalCell() const
     int r = start % rows, c = start / rows;
     for (int i = 0; i < cells; ++i) {
         if (IsCellWritable(grid, r, c)
-            && columnRule(grid, g.state.NoC, r, c, g.state.announcement, g.state.ThrowNumber) == ClickOutcome::Write)
+            && columnRule(grid, g.state.columns(), r, c, g.state.announcement, g.state.ThrowNumber) == ClickOutcome::Write)
             return {r, c};
         if (++r == rows) {
             r = 0;
@@ -52,7 +52,7 @@ bool AutoPlayer::writeSomewhere()
 
 bool AutoPlayer::announceSomewhere()
 {
-    const int col = announceColumn(g.state.NoC);
+    const int col = announceColumn(g.state.columns());
     const Grid &grid = g.currentSheet().griMain;
     QList<int> rows;
     for (int r = 0; r <= ZarnRow; ++r)
@@ -92,7 +92,7 @@ bool AutoPlayer::step()
     else if (m_options.announce && w.cmdAssign.enabled && chance(w.cmdThrow.enabled ? 20 : 60))
         return announceSomewhere();
     else if (w.cmdThrow.enabled && !chance(m_options.announce ? 25 : 10)) {
-        for (int i = 0; i < g.state.NoD; ++i)
+        for (int i = 0; i < g.state.dice(); ++i)
             if (chance(30))
                 g.dice.User_Dice_Click(i);
         g.dice.cmdThrow_Click();

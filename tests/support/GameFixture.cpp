@@ -7,7 +7,7 @@ GameFixture::GameFixture(int players, int columnsOption)
     game.newGame.NewGame();
     for (int p = 1; p <= players; ++p) {
         game.frmNames.txtName_Change(QStringLiteral("P%1").arg(p));
-        game.frmNames.cmdOK_Click();
+        game.frmNames.cmdOk_Click();
     }
 }
 

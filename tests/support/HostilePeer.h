@@ -103,14 +103,14 @@ struct HostileTable {
             return false;
 
         server.game.frmNames.txtName_Change(QStringLiteral("Al"));
-        server.game.frmNames.cmdOK_Click();
+        server.game.frmNames.cmdOk_Click();
         if (!step(waitUntil([&] { return heard.contains("cOK"); }), "the server's name did not arrive"))
             return false;
         hostile.write("txtBo~cOK");
         if (!step(waitUntil([&] { return honest.game.frmNames.NameIndex == 3; }), "the hostile peer's name did not arrive"))
             return false;
         honest.game.frmNames.txtName_Change(QStringLiteral("Cy"));
-        honest.game.frmNames.cmdOK_Click();
+        honest.game.frmNames.cmdOk_Click();
         if (!step(waitUntil([&] { return !server.game.frmNames.visible && !honest.game.frmNames.visible; }),
                   "the names dialogs stayed open"))
             return false;

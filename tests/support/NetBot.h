@@ -53,7 +53,7 @@ private:
 
     void throwDice(Game &g, ScriptedDiceSource &dice)
     {
-        for (int i = 0; i < g.state.NoD; ++i)
+        for (int i = 0; i < g.state.dice(); ++i)
             if (!g.state.KeptDice[i])
                 dice.push({int(m_random.bounded(6)) + 1});
         g.dice.cmdThrow_Click();
@@ -91,7 +91,7 @@ private:
     bool announce(Game &g)
     {
         const int player = g.state.CurrentPlayer;
-        const int col = announceColumn(g.state.NoC);
+        const int col = announceColumn(g.state.columns());
         g.decisions.cmdAssign_Click();
         if (!g.state.announcement.isArmed())
             return settle(); // "You can't assign"
@@ -127,7 +127,7 @@ private:
         if (w.cmdAssign.enabled && chance(w.cmdThrow.enabled ? 20 : 60))
             return announce(g);
         if (w.cmdThrow.enabled && !chance(25)) {
-            for (int i = 0; i < g.state.NoD; ++i) {
+            for (int i = 0; i < g.state.dice(); ++i) {
                 if (chance(30)) {
                     g.dice.User_Dice_Click(i);
                     ++keeps;

@@ -91,7 +91,7 @@ struct NetCopy {
     }
 
     quint16 serverPort() const { return net.Network() ? net.Network()->serverPort() : 0; }
-    int player() const { return net.Network() ? net.Network()->Player() : 0; }
+    int player() const { return net.Network() ? net.Network()->player() : 0; }
     bool playing() const { return net.phase() == NetPlay::Phase::Playing; }
 };
 
@@ -102,10 +102,10 @@ inline QString fingerprint(const Game &game)
     const GameState &s = game.state;
     QStringList f;
     f << QStringLiteral("NoC %1 NoD %2 players %3 current %4 round %5 throw %6 announced %7 over %8")
-             .arg(s.NoC).arg(s.NoD).arg(s.PlayerCount).arg(s.CurrentPlayer).arg(s.RoundNumber)
+             .arg(s.columns()).arg(s.dice()).arg(s.PlayerCount).arg(s.CurrentPlayer).arg(s.RoundNumber)
              .arg(s.ThrowNumber).arg(announcementText(s.announcement)).arg(s.GameOver);
     QStringList dice;
-    for (int i = 0; i < s.NoD; ++i)
+    for (int i = 0; i < s.dice(); ++i)
         dice << QStringLiteral("%1%2").arg(s.DiceValues[i]).arg(s.KeptDice[i] ? QStringLiteral("k") : QString());
     f << dice.join(u' ');
     for (int p = 1; p <= MaxPlayers; ++p)
@@ -166,7 +166,7 @@ struct NetTable {
                 typed += c;
                 g.frmNames.txtName_Change(typed);
             }
-            g.frmNames.cmdOK_Click();
+            g.frmNames.cmdOk_Click();
             if (!waitUntil([&] {
                     for (auto &c : copies)
                         if (c->game.frmNames.visible && c->game.frmNames.NameIndex != p + 1)

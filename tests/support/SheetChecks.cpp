@@ -67,8 +67,6 @@ QString firstBadSum(const Game &g)
         const SheetWindow &sheet = *g.Sheets.at(size_t(p - 1));
         const Grid &grid = sheet.griMain;
         for (int c = 0; c < grid.Cols; ++c) {
-            if (sheet.tmrCheckEnabled && c == g.state.WriteCol)
-                continue; // a preview shows what the write would give
             for (int row : SectionSumRow) {
                 const std::optional<int> expected = expectedSum(grid, row, c);
                 const Cell shown = grid.at(row, c);
@@ -228,16 +226,17 @@ QString firstBadFigure(const Game &g)
         if (sheet.result != n.total)
             return bad(QStringLiteral("total"), totalText(sheet.result), totalText(n.total));
         const Percentages &live = g.percent;
+        const SheetFigures figures = live.figures(p);
         for (int k = 0; k < 4; ++k) {
             const QString section = QStringLiteral("section %1 ").arg(k);
-            if (live.AchievedSum[p][k] != n.achieved[k])
-                return bad(section + QStringLiteral("achieved"), QString::number(live.AchievedSum[p][k]),
+            if (figures.achieved[k] != n.achieved[k])
+                return bad(section + QStringLiteral("achieved"), QString::number(figures.achieved[k]),
                            QString::number(n.achieved[k]));
-            if (live.AchievedMax[p][k] != n.achievedMax[k])
-                return bad(section + QStringLiteral("achieved maximum"), QString::number(live.AchievedMax[p][k]),
+            if (figures.achievedMax[k] != n.achievedMax[k])
+                return bad(section + QStringLiteral("achieved maximum"), QString::number(figures.achievedMax[k]),
                            QString::number(n.achievedMax[k]));
-            if (live.PossibleSum[p][k] != n.possible[k])
-                return bad(section + QStringLiteral("possible"), QString::number(live.PossibleSum[p][k]),
+            if (figures.possible[k] != n.possible[k])
+                return bad(section + QStringLiteral("possible"), QString::number(figures.possible[k]),
                            QString::number(n.possible[k]));
             if (live.achievedLabel(p, k).isEmpty() == n.achievedShown[k])
                 return bad(section + QStringLiteral("achieved label"), live.achievedLabel(p, k),

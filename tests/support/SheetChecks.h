@@ -29,7 +29,5 @@ QString controlsDisagree(const Game &g);
 // combination is written), and per section the achieved points, the most the
 // counted items could give, the points still possible, and whether each label
 // shows yet. The figures are recounted here from the cells alone; an
-// announcement mark counts as nothing written yet. Only for play without the
-// Check preview and without an opened game (its labels all show at once).
-// Empty when every figure agrees.
+// announcement mark counts as nothing written yet. Empty when every figure agrees.
 QString firstBadFigure(const Game &g);

@@ -18,13 +18,14 @@ inline QStringList sheetSnapshot(Game &game, int player)
             row << cellText(sheet.griMain.at(r, c));
         lines << QStringLiteral("row %1: %2").arg(r).arg(row.join(u'|'));
     }
+    const SheetFigures figures = game.percent.figures(player);
     for (int k = 0; k < 4; ++k) {
         lines << QStringLiteral("section %1: %2 / %3 | achieved %4 of %5, possible %6")
                      .arg(k)
                      .arg(game.percent.achievedLabel(player, k), game.percent.possibleLabel(player, k))
-                     .arg(game.percent.AchievedSum[player][k])
-                     .arg(game.percent.AchievedMax[player][k])
-                     .arg(game.percent.PossibleSum[player][k]);
+                     .arg(figures.achieved[k])
+                     .arg(figures.achievedMax[k])
+                     .arg(figures.possible[k]);
     }
     lines << QStringLiteral("total: ") + sheet.resultText();
     return lines;

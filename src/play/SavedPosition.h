@@ -1,0 +1,42 @@
+#pragma once
+
+#include "rules/Cell.h"
+#include "rules/SheetLayout.h"
+#include "rules/Variant.h"
+
+#include <QString>
+
+// A game as a saved file brings it back: every sheet's cells and total, the
+// names, whose turn it is and how often the game was saved and opened.
+// Nothing of the turn under way is kept: an opened game starts a fresh turn.
+struct SavedPosition {
+    struct Player {
+        Cell cells[SheetRows][MaxColumns];
+        QString name; // as PlayerNames holds it
+        int total = 0;
+    };
+
+    int PlayerCount = 1;
+    Variant variant = Variant::FourSix;
+    Player players[MaxPlayers]; // players[0] is player 1
+    int CurrentPlayer = 1;
+    int SaveLoadCount = 0;
+
+    int columns() const { return columnsOf(variant); }
+    int dice() const { return diceOf(variant); }
+    // The last player's sheet is complete: the game can be looked at, not continued.
+    bool finished() const
+    {
+        const Player &last = players[PlayerCount - 1];
+        for (int c = 0; c < columns(); ++c)
+            if (last.cells[ColumnTotal][c].isEmpty())
+                return false;
+        return true;
+    }
+};
+
+// The count of saves and loads stops here. From three on it only keeps the
+// game out of the best-score lists, so it needs no more room, and every count
+// the program writes is one it reads.
+constexpr int MaxSaveLoadCount = 32766;
+constexpr int raisedSaveLoadCount(int count) { return count < MaxSaveLoadCount ? count + 1 : MaxSaveLoadCount; }

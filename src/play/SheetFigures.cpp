@@ -1,0 +1,68 @@
+#include "play/SheetFigures.h"
+
+SheetFigures sheetFigures(const Grid &grid, int columns)
+{
+    auto written = [&](int r, int c) { return grid.at(r, c).isNumber() || grid.at(r, c).isCrossed(); };
+    auto valueOrBest = [&](int r, int c) { return written(r, c) ? grid.value(r, c) : sheetRow(r).best; };
+    constexpr int upper = int(Section::Upper), middle = int(Section::Middle), lower = int(Section::Lower),
+                  whole = int(Section::Whole);
+
+    SheetFigures f;
+    int total = 0;
+    bool scored = false;
+    for (int c = 0; c < columns; ++c) {
+        int sum = 0, projected = 0;
+        bool complete = true;
+        for (int r = Ones; r <= Sixes; ++r) {
+            const bool here = written(r, c);
+            complete = complete && here;
+            scored = scored || here;
+            f.possibleShown[upper] = f.possibleShown[upper] || here;
+            sum += here ? grid.value(r, c) : 0;
+            projected += valueOrBest(r, c);
+        }
+        // the bonus is lost only once the column can no longer reach the threshold
+        f.possible[upper] += projected >= UpperBonusThreshold ? projected + UpperBonus : projected;
+        if (complete) {
+            if (sum >= UpperBonusThreshold) // the upper section completes with the bonus due
+                sum += UpperBonus;
+            f.achieved[upper] += sum;
+            f.achievedMax[upper] += ColumnSectionMaxima[upper];
+            f.achievedShown[upper] = true;
+        }
+        total += sum;
+
+        const int ones = valueOrBest(Ones, c);
+        f.possible[middle] += (valueOrBest(Max, c) - valueOrBest(Min, c)) * ones;
+        f.possibleShown[middle] = f.possibleShown[middle] || written(Max, c) || written(Min, c) || written(Ones, c);
+        if (written(Max, c) && written(Min, c) && written(Ones, c)) {
+            // Max and Min may come from different turns, so the difference can be negative
+            const int difference = (grid.value(Max, c) - grid.value(Min, c)) * grid.value(Ones, c);
+            f.achieved[middle] += difference;
+            f.achievedMax[middle] += ColumnSectionMaxima[middle];
+            f.achievedShown[middle] = true;
+            total += difference;
+        }
+
+        for (int r = Straight; r <= ZarnRow; ++r) {
+            f.possible[lower] += valueOrBest(r, c);
+            if (!written(r, c))
+                continue;
+            scored = true;
+            f.achieved[lower] += grid.value(r, c);
+            f.achievedMax[lower] += sheetRow(r).best;
+            f.achievedShown[lower] = f.possibleShown[lower] = true;
+            total += grid.value(r, c);
+        }
+    }
+    for (int k = upper; k < whole; ++k) {
+        f.achieved[whole] += f.achieved[k];
+        f.achievedMax[whole] += f.achievedMax[k];
+        f.possible[whole] += f.possible[k];
+        f.achievedShown[whole] = f.achievedShown[whole] || f.achievedShown[k];
+        f.possibleShown[whole] = f.possibleShown[whole] || f.possibleShown[k];
+    }
+    if (scored)
+        f.total = total;
+    return f;
+}
