@@ -5,6 +5,7 @@
 #include "net/NetLog.h"
 #include "net/TalkWindow.h"
 #include "play/Game.h"
+#include "rules/SheetLayout.h"
 
 #include <QScopeGuard>
 
@@ -75,7 +76,7 @@ void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
         const int dice = g.state.dice() == 5 ? 5 : 6;
         const auto cut = MessageCodec::cutMessage(QByteArrayView(msg).sliced(done), dice, message, used);
         if (cut == MessageCodec::Cut::Incomplete) {
-            keepShownPartOfChat(msg, done);
+            keepUsablePartOfText(msg, done);
             return;
         }
         if (cut == MessageCodec::Cut::Skipped) {
@@ -85,11 +86,7 @@ void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
             continue;
         }
         done += used;
-        if (message.kind == NetMessage::Kind::Mes && message.text.size() > TalkWindow::MaxLine) {
-            // only the start of a long line is shown, and only that is passed on
-            message.text.truncate(TalkWindow::MaxLine);
-            message.raw = MessageCodec::encode(QStringLiteral("mes") + message.text + QStringLiteral("\r"));
-        }
+        cutLongText(message);
         if (!accepts(message, fromPlayer) && !crossedOwnAction(message, fromPlayer)) {
             ++m_dropped;
             qCDebug(lcNet) << "refused from player" << fromPlayer << message.raw;
@@ -106,14 +103,32 @@ void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
     }
 }
 
-void MessageDispatcher::keepShownPartOfChat(QByteArray &msg, qsizetype from)
+void MessageDispatcher::keepUsablePartOfText(QByteArray &msg, qsizetype from)
 {
-    // A chat line may be long and come slowly; it is read up to its end, but
-    // what the chat window would not show is not kept meanwhile.
-    static constexpr QByteArrayView token("mes");
-    const qsizetype keep = from + token.size() + TalkWindow::MaxLine;
-    if (msg.size() > keep && QByteArrayView(msg).sliced(from).startsWith(token))
-        msg.truncate(keep);
+    // A chat line or a name may be long and come slowly; it is read up to its
+    // end, but what would be cut from it is not kept meanwhile.
+    const QByteArrayView unfinished = QByteArrayView(msg).sliced(from);
+    for (const auto &[token, usable] : {std::pair{QByteArrayView("mes"), TalkWindow::MaxLine},
+                                        std::pair{QByteArrayView("txt"), NameWidth}}) {
+        const qsizetype keep = from + token.size() + usable;
+        if (msg.size() > keep && unfinished.startsWith(token)) {
+            msg.truncate(keep);
+            return;
+        }
+    }
+}
+
+void MessageDispatcher::cutLongText(NetMessage &message)
+{
+    // Only the start of a long chat line is shown, and a name is stored in a
+    // field of its own width; only that much is used and passed on.
+    if (message.kind == NetMessage::Kind::Mes && message.text.size() > TalkWindow::MaxLine) {
+        message.text.truncate(TalkWindow::MaxLine);
+        message.raw = MessageCodec::encode(MoveCodec::chatLine(message.text));
+    } else if (message.kind == NetMessage::Kind::Txt && message.text.size() > NameWidth) {
+        message.text.truncate(NameWidth);
+        message.raw = MessageCodec::encode(MoveCodec::nameText(message.text));
+    }
 }
 
 void MessageDispatcher::beforeOwnAction()

@@ -57,7 +57,8 @@ private:
     int actor(const NetMessage &message) const;
     bool rightSender(int actor, int fromPlayer) const;
     int previousPlayer() const;
-    static void keepShownPartOfChat(QByteArray &msg, qsizetype from);
+    static void keepUsablePartOfText(QByteArray &msg, qsizetype from);
+    static void cutLongText(NetMessage &message);
 
     bool crossedOwnAction(const NetMessage &message, int fromPlayer);
     void execute(const NetMessage &message);

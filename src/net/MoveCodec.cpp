@@ -1,5 +1,7 @@
 #include "net/MoveCodec.h"
 
+#include "rules/SheetLayout.h"
+
 namespace MoveCodec {
 
 QString encode(const Move &move)
@@ -33,7 +35,8 @@ QString encode(const Move &move)
 
 QString nameText(const QString &name)
 {
-    return QStringLiteral("txt") + name + QStringLiteral("~");
+    // a name is stored in a field of NameWidth characters; more never matters
+    return QStringLiteral("txt") + name.left(NameWidth) + QStringLiteral("~");
 }
 
 QString nameConfirmed()

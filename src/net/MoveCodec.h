@@ -17,7 +17,7 @@ namespace MoveCodec {
 // "und"); empty for a move that is not sent.
 QString encode(const Move &move);
 
-// The names dialog's box as it changes, and its OK.
+// The names dialog's box as it changes (as much of it as a name holds), and its OK.
 QString nameText(const QString &name);
 QString nameConfirmed();
 // A chat line (without control characters) and its end.

@@ -204,7 +204,7 @@ void TestMessageCodec::anySplitGivesTheSameMessages()
 
 void TestMessageCodec::floodWithoutSeparatorStaysIncomplete()
 {
-    // A name that never ends is not a message; the connection bounds how long it may grow.
+    // A name that never ends is not a message; the dispatcher keeps only the part a name holds.
     QByteArray buffer = "txt" + QByteArray(100000, 'a');
     NetMessage m;
     QCOMPARE(MessageCodec::cutMessage(buffer, 6, m), MessageCodec::Cut::Incomplete);

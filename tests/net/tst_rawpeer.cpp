@@ -83,7 +83,7 @@ struct AgainstServer {
     {
         raw->send(bytes);
         sent += bytes.size();
-        return waitUntil([&] { return server.net.Network()->bytesReceived(2) == sent; });
+        return waitUntil([&] { return server.net.Network() && server.net.Network()->bytesReceived(2) == sent; });
     }
 
     // A chat line from the server's player: whatever the raw peer hears before
@@ -93,6 +93,37 @@ struct AgainstServer {
         server.net.frmTalk.txtMe_Change(QStringLiteral("ack"));
         server.net.frmTalk.txtMe_KeyPress(13);
         return raw->hear("mesack\r").chopped(7);
+    }
+};
+
+// The server, the raw peer as player 2 and a real client as player 3, with
+// the server's player named.
+struct BesideAClient {
+    NetCopy server{3, 0};
+    std::unique_ptr<NetCopy> three = std::make_unique<NetCopy>(3, 0);
+    std::unique_ptr<RawPeer> raw;
+    qint64 sent = 0;
+
+    bool setUp()
+    {
+        server.startServer();
+        raw = std::make_unique<RawPeer>(server.serverPort());
+        if (!waitUntil([&] { return server.net.Network()->MaxSocket() == 1; }))
+            return false;
+        three->startClient(loopback(server.serverPort()));
+        if (!raw->hear("NoD5").startsWith("Start2")
+            || !waitUntil([&] { return three->playing() && three->game.frmNames.visible; }))
+            return false;
+        server.game.frmNames.txtName_Change(QStringLiteral("Al"));
+        server.game.frmNames.cmdOK_Click();
+        return raw->hear("cOK") == "txtAl~cOK" && waitUntil([&] { return three->game.frmNames.NameIndex == 2; });
+    }
+
+    bool sendAndWait(const QByteArray &bytes)
+    {
+        raw->send(bytes);
+        sent += bytes.size();
+        return waitUntil([&] { return server.net.Network() && server.net.Network()->bytesReceived(2) == sent; });
     }
 };
 
@@ -113,8 +144,10 @@ private Q_SLOTS:
     void serverSpeaksTheWireFormat();
     void clientTurnAsBytes_data();
     void clientTurnAsBytes();
-    void floodIsDisconnected_data();
-    void floodIsDisconnected();
+    void longNameIsReadToItsEnd_data();
+    void longNameIsReadToItsEnd();
+    void callerFloodingBeforeTheStartIsReplaced();
+    void serverFloodingBeforeTheStartIsLeft();
     void longChatLineIsReadToItsEnd_data();
     void longChatLineIsReadToItsEnd();
     void refusedMessagesAreNotRelayed();
@@ -191,29 +224,86 @@ void TestRawPeer::clientTurnAsBytes()
     QCOMPARE(t.heardSinceLastTime(), QByteArray());
 }
 
-void TestRawPeer::floodIsDisconnected_data()
+void TestRawPeer::longNameIsReadToItsEnd_data()
 {
-    QTest::addColumn<QByteArray>("flood");
-    QTest::newRow("a name that never ends") << "txt" + QByteArray(Connection::MaxPendingBytes + 100, 'x');
-    QTest::newRow("a name that never ends, after a chat line")
-        << QByteArray("mesa\rtxt") + QByteArray(Connection::MaxPendingBytes + 100, 'x');
+    QTest::addColumn<QByteArray>("before"); // what the raw peer sends first
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<int>("length");
+    QTest::newRow("a long name in one piece") << QByteArray() << 1 << 4200;
+    QTest::newRow("a long name in two pieces") << QByteArray() << 2 << 4200;
+    QTest::newRow("a long name in pieces of 100 bytes") << QByteArray() << 43 << 4200;
+    QTest::newRow("a name far longer than any buffer, in pieces") << QByteArray() << 64 << 64 * Connection::MaxPendingBytes;
+    QTest::newRow("a long name after a chat line") << QByteArray("mesa\r") << 2 << 2 * Connection::MaxPendingBytes;
 }
 
-void TestRawPeer::floodIsDisconnected()
+void TestRawPeer::longNameIsReadToItsEnd()
 {
-    QFETCH(QByteArray, flood);
-    AgainstServer t;
+    QFETCH(QByteArray, before);
+    QFETCH(int, pieces);
+    QFETCH(int, length);
+    BesideAClient t;
     QVERIFY(t.setUp());
-    const QString before = fingerprint(t.server.game);
-    t.raw->send("thr1");
-    t.raw->send(flood);
-    QVERIFY(waitUntil([&] { return !t.server.ui.messages.isEmpty(); }));
-    QCOMPARE(t.server.ui.messages,
-             QStringList{text(Text::NetFailureTitle, Language::English) + QStringLiteral(": ")
-                         + text(Text::NetPeerFlooded, Language::English).arg(2)});
-    QVERIFY(waitUntil([&] { return t.raw->socket->state() == QAbstractSocket::UnconnectedState; }));
-    QCOMPARE(fingerprint(t.server.game), before);
-    QCOMPARE(t.server.net.frmTalk.txtOthers, flood.startsWith("mes") ? QStringLiteral("a\r\n") : QString());
+    if (!before.isEmpty())
+        QVERIFY(t.sendAndWait(before));
+    // a name keeps its first characters; the rest differs from them
+    const QByteArray kept = "Bora" + QByteArray(NameWidth - 4, 'n');
+    const QByteArray name = "txt" + kept + QByteArray(length - kept.size(), 'x') + "~";
+    const qsizetype piece = (name.size() + pieces - 1) / pieces;
+    for (qsizetype at = 0; at < name.size(); at += piece) {
+        QVERIFY(t.sendAndWait(name.mid(at, piece)));
+        // nothing waits for the end of the name but the part a name keeps
+        QVERIFY(t.server.net.Network()->pendingBytes(2) <= 3 + kept.size());
+    }
+    QVERIFY(t.sendAndWait("cOK"));
+
+    // every copy stores the name cut where names are cut, and the sender stays
+    QVERIFY(waitUntil([&] { return t.three->game.frmNames.NameIndex == 3; }));
+    for (NetCopy *c : {&t.server, t.three.get()}) {
+        QCOMPARE(c->game.PlayerNames[2], QString::fromLatin1(kept));
+        QVERIFY(c->ui.messages.isEmpty());
+    }
+    QCOMPARE(t.three->net.frmTalk.txtOthers, before.isEmpty() ? QString() : QStringLiteral("a\r\n"));
+    QCOMPARE(t.raw->socket->state(), QAbstractSocket::ConnectedState);
+}
+
+void TestRawPeer::callerFloodingBeforeTheStartIsReplaced()
+{
+    // Before the game starts nothing a caller sends is read as a message: a
+    // caller that sends more than a message can hold is turned away, and the
+    // seat waits for the next caller.
+    NetTable t(3, 0);
+    t.copy(1).startServer();
+    RawPeer raw(t.copy(1).serverPort());
+    QVERIFY(waitUntil([&] { return t.copy(1).net.Network()->MaxSocket() == 1; }));
+    raw.send("txt" + QByteArray(Connection::MaxPendingBytes + 100, 'x'));
+    QVERIFY(waitUntil([&] { return raw.socket->state() == QAbstractSocket::UnconnectedState; }));
+    QCOMPARE(t.copy(1).net.Network()->MaxSocket(), 0);
+    QVERIFY(t.copy(1).ui.messages.isEmpty());
+    QVERIFY(raw.heard.isEmpty());
+
+    for (int p = 2; p <= 3; ++p) {
+        t.copy(p).startClient(loopback(t.copy(1).serverPort()));
+        QVERIFY(waitUntil([&] { return t.copy(1).net.Network()->MaxSocket() == p - 1; }));
+    }
+    QVERIFY(waitUntil([&] { return t.copy(2).player() == 2 && t.copy(3).player() == 3; }));
+    QVERIFY(waitUntil([&] { return t.copy(3).game.frmNames.visible; }));
+    QVERIFY(t.enterNames({QStringLiteral("Al"), QStringLiteral("Bo"), QStringLiteral("Cy")}));
+}
+
+void TestRawPeer::serverFloodingBeforeTheStartIsLeft()
+{
+    QTcpServer fake;
+    QVERIFY(fake.listen(QHostAddress::LocalHost, 0));
+    NetCopy client(2, 0);
+    client.startClient(loopback(fake.serverPort()));
+    QVERIFY(waitUntil([&] { return fake.hasPendingConnections(); }));
+    RawPeer raw(fake.nextPendingConnection());
+    // a name before the seat: not the protocol, and it never ends
+    raw.send("txt" + QByteArray(Connection::MaxPendingBytes + 100, 'x'));
+    QVERIFY(waitUntil([&] { return client.net.frmWait.failed; }));
+    QCOMPARE(client.net.frmWait.lblStatus, text(Text::NetServerFlooded, Language::English));
+    QVERIFY(waitUntil([&] { return raw.socket->state() == QAbstractSocket::UnconnectedState; }));
+    QCOMPARE(client.game.sheetCount(), 0);
 }
 
 void TestRawPeer::longChatLineIsReadToItsEnd_data()
@@ -299,23 +389,13 @@ void TestRawPeer::refusedMessagesAreNotRelayed()
 
 void TestRawPeer::leaverIsNamedOnTheWire()
 {
-    // Server, the raw peer as player 2, a real client as player 3, which goes away.
-    NetCopy server(3, 0);
-    auto three = std::make_unique<NetCopy>(3, 0);
-    server.startServer();
-    RawPeer raw(server.serverPort());
-    QVERIFY(waitUntil([&] { return server.net.Network()->MaxSocket() == 1; }));
-    three->startClient(loopback(server.serverPort()));
-    QVERIFY(raw.hear("NoD5").startsWith("Start2"));
-    QVERIFY(waitUntil([&] { return three->playing() && three->game.frmNames.visible; }));
-    server.game.frmNames.txtName_Change(QStringLiteral("Al"));
-    QCOMPARE(raw.hear("txtAl~"), QByteArray("txtAl~"));
-
-    three.reset();
+    BesideAClient t;
+    QVERIFY(t.setUp());
+    t.three.reset();
     // the raw peer hears who left, in a notice of its own, and then the server hangs up
-    QVERIFY(waitUntil([&] { return raw.socket->state() == QAbstractSocket::UnconnectedState; }));
-    QCOMPARE(raw.heard, QByteArray("Gone3"));
-    QCOMPARE(server.ui.messages,
+    QVERIFY(waitUntil([&] { return t.raw->socket->state() == QAbstractSocket::UnconnectedState; }));
+    QCOMPARE(t.raw->heard, QByteArray("Gone3"));
+    QCOMPARE(t.server.ui.messages,
              QStringList{text(Text::NetFailureTitle, Language::English) + QStringLiteral(": ")
                          + text(Text::NetPeerLost, Language::English).arg(3)});
 }

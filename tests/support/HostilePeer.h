@@ -22,9 +22,9 @@
 
 // What the hostile peer sends, over and over: every kind of message the
 // protocol has, in and out of turn and out of range, bytes that are none,
-// and messages as long as a connection lets one be. (A message that never
-// ends gets the peer disconnected at once; tst_rawpeer shows that. This
-// flood is meant to last.)
+// and long names and chat lines, of which only the part that is used is
+// kept while they wait for their end. (tst_rawpeer reads names and lines of
+// any length; this flood is meant to last.)
 inline QByteArray hostileStream(quint32 seed)
 {
     static const QList<QByteArray> messages{
@@ -43,7 +43,7 @@ inline QByteArray hostileStream(quint32 seed)
                 b = char(random.bounded(256));
             stream += junk;
         } else if (pick < 95) {
-            // a name or a chat line as long as a connection lets one wait
+            // a long name or chat line
             const bool chat = random.bounded(2) == 0;
             stream += (chat ? "mes" : "txt") + QByteArray(int(random.bounded(1000, 4000)), chat ? 'y' : 'x')
                 + (chat ? "\r" : "~");
