@@ -1,6 +1,9 @@
 #include "play/ComputerTurns.h"
 
 #include "play/Game.h"
+#include "play/Move.h"
+
+#include <algorithm>
 
 ComputerTurns::ComputerTurns(Game &game)
     : g(game)
@@ -19,6 +22,16 @@ int ComputerTurns::pauseMs(ComputerSpeed speed)
     case ComputerSpeed::Instant: break;
     }
     return 0;
+}
+
+int ComputerTurns::nextPauseMs() const
+{
+    const GameState &s = g.state;
+    const int pause = pauseMs(g.menu.computerSpeed);
+    const int writer = s.phase.undoPlayer;
+    const bool personMayUndo = s.ThrowNumber == 1 && writer >= 1 && writer != s.CurrentPlayer && !isComputer(writer)
+        && g.legal(Move::undo(), writer);
+    return personMayUndo ? std::max(pause, UndoGraceMs) : pause;
 }
 
 QString ComputerTurns::sheetLabel(int player) const
@@ -62,12 +75,13 @@ void ComputerTurns::kick()
     }
     if (m_acting || m_timer.isActive() || signature() == m_stalledAt)
         return;
-    m_timer.start(pauseMs(g.menu.computerSpeed));
+    m_timer.start(nextPauseMs());
 }
 
 void ComputerTurns::stepNow()
 {
     ChangeGuard guard(g); // its end looks for the next step
+    m_timer.stop(); // this is the tick, whoever called it
     const GameState &s = g.state;
     if (s.GameOver || g.isNetworkGame() || !isComputer(s.CurrentPlayer) || !g.frmDices.loaded)
         return;

@@ -15,7 +15,14 @@ class ComputerTurns {
 public:
     explicit ComputerTurns(Game &game);
 
+    // The pause before each step at a speed.
     static int pauseMs(ComputerSpeed speed);
+    // A person's write can be taken back until the next player's first throw:
+    // a computer's first throw waits at least this long after it, at any speed.
+    static constexpr int UndoGraceMs = 1500;
+    // The pause before the step now due: the speed's, or the grace a person's
+    // write leaves for Undo.
+    int nextPauseMs() const;
 
     bool isComputer(int player) const;
     // What a computer's sheet says under its grid, in the game's language; empty for a person.
@@ -24,6 +31,8 @@ public:
     // True while the computer's own step runs: its input is let through.
     bool acting() const { return m_acting; }
     bool waiting() const { return m_timer.isActive(); }
+    // How long the step waiting now was scheduled to wait (-1: none waits).
+    int scheduledMs() const { return m_timer.isActive() ? m_timer.interval() : -1; }
 
     // Looks whether a computer has the turn and schedules its next step.
     void kick();

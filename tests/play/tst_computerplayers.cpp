@@ -6,6 +6,7 @@
 #include "play/ComputerPlayer.h"
 #include "rules/CellText.h"
 #include "play/MainMenu.h"
+#include "play/Move.h"
 
 #include <QTest>
 
@@ -133,6 +134,53 @@ private Q_SLOTS:
         QVERIFY(f.game.menu.computerSpeed == chosen);
         for (int s = int(ComputerSpeed::Slow); s <= int(ComputerSpeed::Instant); ++s)
             QCOMPARE(menu.checked(MainMenu::Entry(MainMenu::mnuSpeedSlow + s)), s == speed);
+    }
+
+    void undoOutlastsTheComputersFirstPause_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::newRow("slow") << int(ComputerSpeed::Slow);
+        QTest::newRow("normal") << int(ComputerSpeed::Normal);
+        QTest::newRow("fast") << int(ComputerSpeed::Fast);
+        QTest::newRow("instant") << int(ComputerSpeed::Instant);
+    }
+
+    // A computer plays after the person: at any speed its first throw leaves
+    // the person time to take the write back, and Undo works until it comes.
+    // A computer after a computer waits only its speed's pause.
+    void undoOutlastsTheComputersFirstPause()
+    {
+        QFETCH(int, speed);
+        GameFixture f(3, 1);
+        f.game.state.computerSeat[2] = f.game.state.computerSeat[3] = true;
+        f.game.menu.computerSpeed = ComputerSpeed(speed);
+        f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5});
+        QCOMPARE(f.game.state.CurrentPlayer, 2);
+        QVERIFY(f.game.computers.scheduledMs() >= ComputerTurns::UndoGraceMs);
+        QVERIFY(f.game.sheet(1).cmdUndo.visible);
+
+        // taken back during the pause: the person is on turn and nothing is scheduled
+        f.game.undo.cmdUndo_Click(1);
+        QCOMPARE(f.game.state.CurrentPlayer, 1);
+        QVERIFY(f.grid(1).at(Ones, 1).isEmpty());
+        QVERIFY(!f.game.computers.waiting());
+
+        // written elsewhere: the grace starts again, and ends with the computer's throw
+        f.game.decisions.cmdWrite_Click();
+        f.click(Twos, 1);
+        QCOMPARE(f.game.state.CurrentPlayer, 2);
+        QVERIFY(f.game.computers.scheduledMs() >= ComputerTurns::UndoGraceMs);
+        QVERIFY(f.game.sheet(1).cmdUndo.visible);
+        f.game.computers.stepNow(); // the timer's tick
+        QVERIFY(f.game.state.ThrowNumber > 1 || f.game.state.CurrentPlayer != 2);
+        QVERIFY(!f.game.sheet(1).cmdUndo.visible);
+        QVERIFY(!f.game.legal(Move::undo(), 1));
+
+        for (int steps = 0; f.game.state.CurrentPlayer == 2 && steps < 40; ++steps)
+            f.game.computers.stepNow();
+        QCOMPARE(f.game.state.CurrentPlayer, 3);
+        QCOMPARE(f.game.state.ThrowNumber, 1);
+        QCOMPARE(f.game.computers.scheduledMs(), ComputerTurns::pauseMs(ComputerSpeed(speed)));
     }
 
     void computersPlayAGameAlone_data()
