@@ -115,7 +115,7 @@ struct BesideAClient {
             || !waitUntil([&] { return three->playing() && three->game.frmNames.visible; }))
             return false;
         server.game.frmNames.txtName_Change(QStringLiteral("Al"));
-        server.game.frmNames.cmdOK_Click();
+        server.game.frmNames.cmdOk_Click();
         return raw->hear("cOK") == "txtAl~cOK" && waitUntil([&] { return three->game.frmNames.NameIndex == 2; });
     }
 
