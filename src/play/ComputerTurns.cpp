@@ -64,11 +64,26 @@ quint64 ComputerTurns::signature() const
     return sig | 1ull << 63;
 }
 
+void ComputerTurns::pause()
+{
+    ++m_pauses;
+    m_timer.stop();
+}
+
+void ComputerTurns::resume()
+{
+    if (m_pauses == 0)
+        return;
+    if (--m_pauses == 0)
+        kick();
+}
+
 void ComputerTurns::kick()
 {
     const GameState &s = g.state;
     const bool due = !s.GameOver && !g.isNetworkGame() && isComputer(s.CurrentPlayer) && g.frmDices.loaded
-        && g.sheetCount() >= s.CurrentPlayer && !g.frmNames.visible && !g.frmOptions.visible && !s.CheckMode;
+        && g.sheetCount() >= s.CurrentPlayer && !g.frmNames.visible && !g.frmOptions.visible && !s.CheckMode
+        && !paused();
     if (!due) {
         m_timer.stop();
         return;
@@ -83,7 +98,7 @@ void ComputerTurns::stepNow()
     ChangeGuard guard(g); // its end looks for the next step
     m_timer.stop(); // this is the tick, whoever called it
     const GameState &s = g.state;
-    if (s.GameOver || g.isNetworkGame() || !isComputer(s.CurrentPlayer) || !g.frmDices.loaded)
+    if (s.GameOver || g.isNetworkGame() || !isComputer(s.CurrentPlayer) || !g.frmDices.loaded || paused())
         return;
     m_acting = true;
     const bool acted = g.menu.computerSpeed == ComputerSpeed::Instant ? m_player.playTurn() : m_player.step();

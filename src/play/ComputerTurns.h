@@ -34,6 +34,14 @@ public:
     // How long the step waiting now was scheduled to wait (-1: none waits).
     int scheduledMs() const { return m_timer.isActive() ? m_timer.interval() : -1; }
 
+    // A window that waits for the player's answer is open (a message box,
+    // Save As, the print dialog): behind it the game stays as the player
+    // last saw it, so no step is taken until every such window has closed.
+    // Each pause is ended by one resume.
+    void pause();
+    void resume();
+    bool paused() const { return m_pauses > 0; }
+
     // Looks whether a computer has the turn and schedules its next step.
     void kick();
     // The next step now (the timer's tick; tests call it directly).
@@ -46,5 +54,6 @@ private:
     ComputerPlayer m_player;
     QTimer m_timer;
     bool m_acting = false;
+    int m_pauses = 0;
     quint64 m_stalledAt = 0; // the position a step could not act in, not tried again
 };

@@ -1,6 +1,7 @@
 #include "shell/ZarnApp.h"
 
 #include "play/Remembered.h"
+#include "shell/ModalWatch.h"
 #include "shell/ShellUi.h"
 #include "shell/net/NetWindows.h"
 #include "texts/Texts.h"
@@ -22,6 +23,7 @@ ZarnApp::ZarnApp(Ui &ui, DiceSource &dice, Remembered *remembered)
     , net(game)
     , window(game, store)
     , netWindows(new NetWindows(game, net, window.mdiArea(), &window))
+    , m_modalWatch(std::make_unique<ModalWatch>(game.computers))
 {
     game.remembered = remembered;
     QObject::connect(netWindows, &NetWindows::helpRequested, &window, &ZarnWindow::showHelp);

@@ -7,7 +7,10 @@
 
 #include <QString>
 
+#include <memory>
+
 class DiceSource;
+class ModalWatch;
 class NetWindows;
 class Remembered;
 class ShellUi;
@@ -40,4 +43,7 @@ public:
 
 private:
     ShellUi *m_shellUi = nullptr;
+    // The computer players wait while a dialog waits for an answer; it goes
+    // first, before the windows it watches.
+    std::unique_ptr<ModalWatch> m_modalWatch;
 };

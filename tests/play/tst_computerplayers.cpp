@@ -183,6 +183,46 @@ private Q_SLOTS:
         QCOMPARE(f.game.computers.scheduledMs(), ComputerTurns::pauseMs(ComputerSpeed(speed)));
     }
 
+    // While windows wait for the player's answer the computer takes no step,
+    // however many are open; it goes on once the last has closed, with the
+    // pause it would have waited.
+    void computerWaitsWhilePaused()
+    {
+        GameFixture f(2, 1);
+        f.game.state.computerSeat[2] = true;
+        f.game.menu.computerSpeed = ComputerSpeed::Normal;
+        f.game.computers.pause();
+        f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5});
+        QCOMPARE(f.game.state.CurrentPlayer, 2);
+        QVERIFY(!f.game.computers.waiting());
+        f.game.computers.pause(); // a second window above the first
+        const QString state = turnState(f.game);
+        const QStringList sheet = sheetSnapshot(f.game, 2);
+        f.game.computers.stepNow(); // a tick that was due already
+        f.game.computers.resume();
+        QVERIFY(!f.game.computers.waiting());
+        f.game.computers.stepNow();
+        QCOMPARE(turnState(f.game), state);
+        QCOMPARE(sheetSnapshot(f.game, 2), sheet);
+
+        f.game.computers.resume(); // the last one closes: the person's Undo still has its time
+        QVERIFY(f.game.computers.scheduledMs() >= ComputerTurns::UndoGraceMs);
+        f.game.computers.stepNow();
+        QCOMPARE(f.game.state.ThrowNumber, 2);
+
+        // paused in the middle of the computer's turn, and on again
+        QVERIFY(f.game.computers.waiting());
+        f.game.computers.pause();
+        QVERIFY(!f.game.computers.waiting());
+        f.game.computers.resume();
+        f.game.computers.resume(); // one more than there were pauses: nothing to end
+        QCOMPARE(f.game.computers.scheduledMs(), ComputerTurns::pauseMs(ComputerSpeed::Normal));
+        f.game.computers.pause();
+        QVERIFY(f.game.computers.paused());
+        f.game.computers.resume();
+        QVERIFY(!f.game.computers.paused());
+    }
+
     void computersPlayAGameAlone_data()
     {
         QTest::addColumn<int>("columnsOption");
