@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strength and speed of the engine: seeded one-player games in every variant
 // for three players side by side (the tests' random legal player, a greedy
 // player, the engine), and the time of every engine decision.

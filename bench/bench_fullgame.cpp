@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Complete headless games per second: four players, six columns, random legal
 // play through the same handlers a person uses. With "decisions" the player
 // also announces, writes by hand and undoes now and then.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hostile peer floods the server at full speed for a fixed time, from a
 // thread of its own, while the server's player keeps using his dice (see
 // tests/support/HostilePeer.h). Measured: how fast the server reads the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Network replay: two and four copies of the game in one process, joined over
 // loopback sockets as in a real network game. Each action of the player whose
 // turn it is (a throw, a die kept, a write) is timed from the moment it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program under X, built as src/main.cpp builds it: peak resident
 // memory after start-up, after the first and after the tenth complete
 // 4-player 6-column game of one run (against minimal_window started beside

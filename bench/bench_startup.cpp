@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the game against a minimal Qt Widgets program (minimal_window:
 // a menu bar and an MDI area holding one 16 x 4 table), side by side in one
 // run under the same X server: time from the start of the process until its

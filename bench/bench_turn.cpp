@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turn latency in the core: from a player's input (Throw!, a click on a die,
 // a click on a cell) until the handler has returned with every model
 // updated — sheets, sums, percentages, dice window. Complete 4-player

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up time and memory: the least a Qt Widgets program
 // of this kind shows — a main window with a menu bar and a multiple-document
 // area holding one 16 x 4 table. Not a benchmark itself; bench_startup and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing the program under a prefix, and the Debian package built from it.
 #
 #   cmake --install build --prefix /usr/local     # or: cpack --config build/CPackConfig.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by `cmake --install` and cpack: writes the menu entry with the path of
 # the program as it is installed now. The prefix is only known at this moment.
 # Set before: ZARN_DESKTOP_SOURCE, ZARN_DESKTOP_FOLDER and ZARN_PROGRAM (both

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message dispatcher: a network game seen from one copy, fed what the
 // other copies might send, in pieces of any size. Whatever arrives, the game
 // must stay a game: sheets that hold only what a sheet can hold, a turn that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The duel reader: any bytes as "duel.sco". What it refuses is reported and
 // left alone; what it takes writes back byte for byte, lists one line per
 // group and counts the next win in the right record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saved-game reader: any bytes as a *.zrn file. What the reader refuses is
 // reported and changes nothing; what it takes must write back as the same game,
 // open through the whole Open flow and play on to the end of the game.

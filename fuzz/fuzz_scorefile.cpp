@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The best-score reader: any bytes as a list file. What it refuses is reported
 // and left alone; what it takes reads the same once written, shows its ten
 // lines and sheets, and takes a finished game's players in.

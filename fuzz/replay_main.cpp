@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Replays fuzz inputs without the fuzzer: every file named on the command line,
 // or every file of a named folder, goes once through the target. This is how
 // the committed corpus, with the inputs of every fixed finding, runs in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Made by tools/rowworth (5 rounds of 200 games per variant); do not edit by hand.
 
 #include "engine/RowWorth.h"

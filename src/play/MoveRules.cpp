@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/Game.h"
 #include "play/Move.h"
 #include "rules/ColumnRules.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix and checks what a desktop expects
 # to find there. Run by CTest:
 #   cmake -DBUILD_DIR=... -DPREFIX=... -DAPP_ID=... -DHELP_FROM_BIN=... -DPROGRAM=games/zarn

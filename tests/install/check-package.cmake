@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build and holds it to Debian's rules with
 # lintian: any error or warning fails. Run by CTest:
 #   cmake -DBUILD_DIR=... -DOUT=... -DCPACK=... -DLINTIAN=... -P check-package.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hostile peer floods the server with garbage, valid messages in and out of
 // turn, huge messages and chat lines, cut anywhere, and finally drops the
 // connection in the middle of a message. The server must keep the game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "net/MoveCodec.h"
 #include "net/NetMessage.h"
 #include "net/ServerAddress.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain socket that speaks the protocol byte by byte plays against real
 // copies of the game: the exact wire format both ways, messages split and
 // glued anyhow, and hostile input that must change nothing.

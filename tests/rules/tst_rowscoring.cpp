@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules/RowScoring.h"
 #include "rules/SheetLayout.h"
 #include "rules/SheetRows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AutoPlayer.h"
 #include "StoreFixture.h"
 #include "store/SavedGameFile.h"

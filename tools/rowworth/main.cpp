@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays seeded one-player games with the engine and writes the table of what
 // each row of each column kind was worth by the end of the game; each round
 // of games plays with the table of the round before. See README.md.
@@ -101,6 +102,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QTextStream out(&file);
+    out << "// SPDX-License-Identifier: GPL-3.0-or-later\n";
     out << "// Made by tools/rowworth (" << rounds << " rounds of " << games
         << " games per variant); do not edit by hand.\n\n"
         << "#include \"engine/RowWorth.h\"\n\nnamespace engine {\n\n"
