@@ -7,6 +7,9 @@
 #include "BenchSupport.h"
 #include "HeadlessGame.h"
 #include "play/ComputerPlayer.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
+#include "play/TurnFlow.h"
 #include "rules/CellText.h"
 #include "rules/ColumnRules.h"
 

@@ -8,6 +8,9 @@
 #include "BenchSupport.h"
 #include "LegalCells.h"
 #include "NetHarness.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
+#include "play/TurnFlow.h"
 
 #include <QRandomGenerator>
 

@@ -6,7 +6,10 @@
 #include "BenchSupport.h"
 #include "HeadlessGame.h"
 #include "LegalCells.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
 #include "play/Game.h"
+#include "play/TurnFlow.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

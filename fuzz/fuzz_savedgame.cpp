@@ -3,6 +3,7 @@
 // reported and changes nothing; what it takes must write back as the same game,
 // open through the whole Open flow and play on to the end of the game.
 #include "FuzzSupport.h"
+#include "play/NewGameFlow.h"
 
 #include "AutoPlayer.h"
 #include "FakeUi.h"

@@ -2,7 +2,9 @@
 #include "play/Advisor.h"
 
 #include "play/ComputerPlayer.h"
+#include "play/ComputerTurns.h"
 #include "play/Game.h"
+#include "play/NewGameFlow.h"
 
 namespace {
 

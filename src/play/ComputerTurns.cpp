@@ -3,6 +3,7 @@
 
 #include "play/Game.h"
 #include "play/Move.h"
+#include "play/NewGameFlow.h"
 
 #include <algorithm>
 

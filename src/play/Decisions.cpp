@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/Decisions.h"
 
+#include "play/DiceFlow.h"
 #include "play/Game.h"
 #include "play/Move.h"
+#include "play/TurnFlow.h"
 #include "rules/ColumnRules.h"
 
 void Decisions::cmdAssign_Click()

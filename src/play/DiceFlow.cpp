@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/DiceFlow.h"
 
+#include "play/Decisions.h"
 #include "play/DiceSource.h"
 #include "play/Game.h"
 #include "play/Move.h"
+#include "play/TurnFlow.h"
 
 void DiceFlow::Form_Load()
 {

@@ -1,29 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/Game.h"
 
+#include "play/Advisor.h"
+#include "play/ComputerTurns.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
+#include "play/NewGameFlow.h"
+#include "play/Percentages.h"
+#include "play/Sums.h"
 #include "play/TurnControls.h"
+#include "play/TurnFlow.h"
+#include "play/UndoFlow.h"
 
 #include <QMetaMethod>
 
+struct Game::Procedures {
+    explicit Procedures(Game &game)
+        : percent(game)
+        , sums(game)
+        , turn(game)
+        , dice(game)
+        , decisions(game)
+        , undo(game)
+        , newGame(game)
+        , computers(game)
+        , advisor(game)
+    {
+    }
+
+    Percentages percent;
+    Sums sums;
+    TurnFlow turn;
+    DiceFlow dice;
+    Decisions decisions;
+    UndoFlow undo;
+    NewGameFlow newGame;
+    ComputerTurns computers;
+    Advisor advisor;
+};
+
 Game::Game(Ui &ui, DiceSource &diceSource, QObject *parent)
     : QObject(parent)
-    , percent(*this)
-    , sums(*this)
-    , turn(*this)
-    , dice(*this)
-    , decisions(*this)
-    , undo(*this)
-    , newGame(*this)
+    , m_procedures(std::make_unique<Procedures>(*this))
+    , percent(m_procedures->percent)
+    , sums(m_procedures->sums)
+    , turn(m_procedures->turn)
+    , dice(m_procedures->dice)
+    , decisions(m_procedures->decisions)
+    , undo(m_procedures->undo)
+    , newGame(m_procedures->newGame)
+    , computers(m_procedures->computers)
+    , advisor(m_procedures->advisor)
     , frmOptions(*this)
     , frmNames(*this)
-    , computers(*this)
-    , advisor(*this)
     , ui(ui)
     , diceSource(diceSource)
 {
 }
 
 Game::~Game() = default;
+
+bool Game::localTurnOf(int player) const
+{
+    return (!isNetworkGame() || isLocalPlayer(player)) && !frmNames.visible && !frmOptions.visible
+        && (!computers.isComputer(player) || computers.acting());
+}
+
+void Game::changeDone()
+{
+    showTurn(); // the windows show what the turn now offers
+    computers.kick(); // a computer may have the turn now
+    // Emitting costs even with nobody listening, and a headless game has nobody.
+    if (m_changeListeners > 0)
+        Q_EMIT changed();
+}
 
 QString Game::paddedName(int player) const
 {

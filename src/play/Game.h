@@ -22,7 +22,16 @@
 #include <memory>
 #include <vector>
 
+class Advisor;
+class ComputerTurns;
+class Decisions;
+class DiceFlow;
 class DiceSource;
+class NewGameFlow;
+class Percentages;
+class Sums;
+class TurnFlow;
+class UndoFlow;
 class Remembered;
 struct Move;
 struct SavedPosition;
@@ -34,6 +43,11 @@ struct SavedPosition;
 // keeps a reference back to the game and reaches the others through it.
 class Game : public QObject {
     Q_OBJECT
+
+    // The procedure groups, owned here; the members below name them. Their
+    // headers are included only where they are used.
+    struct Procedures;
+    std::unique_ptr<Procedures> m_procedures;
 
 public:
     Game(Ui &ui, DiceSource &diceSource, QObject *parent = nullptr);
@@ -52,18 +66,20 @@ public:
     const SheetWindow &currentSheetConst() const { return *Sheets.at(size_t(state.CurrentPlayer - 1)); }
     int sheetCount() const { return int(Sheets.size()); }
 
-    // --- procedures, by subsystem
-    Percentages percent;
-    Sums sums;
-    TurnFlow turn;
-    DiceFlow dice;
-    Decisions decisions;
-    UndoFlow undo;
-    NewGameFlow newGame;
+    // --- procedures, by subsystem (behind forward declarations: include the
+    // group's header where it is used)
+    Percentages &percent;
+    Sums &sums;
+    TurnFlow &turn;
+    DiceFlow &dice;
+    Decisions &decisions;
+    UndoFlow &undo;
+    NewGameFlow &newGame;
+    ComputerTurns &computers;
+    Advisor &advisor;
+    // the dialogs' models, with their handlers
     OptionsDialog frmOptions;
     NamesDialog frmNames;
-    ComputerTurns computers;
-    Advisor advisor;
     // The seats the options dialog gives to the computer; a new local game takes them.
     bool computerChoice[MaxPlayers + 1] = {};
 
@@ -95,11 +111,7 @@ public:
     // only the computer's own input.
     bool localTurn() const { return localTurnOf(state.CurrentPlayer); }
     // The same for `player`'s decisions (Undo is the writer's after the turn has passed).
-    bool localTurnOf(int player) const
-    {
-        return (!isNetworkGame() || isLocalPlayer(player)) && !frmNames.visible && !frmOptions.visible
-            && (!computers.isComputer(player) || computers.acting());
-    }
+    bool localTurnOf(int player) const;
     // The names dialog's box and OK, told to the other copies.
     void tellName(const QString &name);
     void tellNameConfirmed();
@@ -153,6 +165,9 @@ Q_SIGNALS:
 
 private:
     Verdict judgeUndo(int player) const;
+    // The outermost change is over: the windows show the turn, a computer may
+    // move, and the listeners hear of it.
+    void changeDone();
     void startResumedTurn();
     friend class ChangeGuard;
     int m_changeDepth = 0;
@@ -171,13 +186,8 @@ public:
     explicit ChangeGuard(Game &game) : m_game(game) { ++m_game.m_changeDepth; }
     ~ChangeGuard()
     {
-        if (--m_game.m_changeDepth != 0)
-            return;
-        m_game.showTurn(); // the windows show what the turn now offers
-        m_game.computers.kick(); // a computer may have the turn now
-        // Emitting costs even with nobody listening, and a headless game has nobody.
-        if (m_game.m_changeListeners > 0)
-            Q_EMIT m_game.changed();
+        if (--m_game.m_changeDepth == 0)
+            m_game.changeDone();
     }
     ChangeGuard(const ChangeGuard &) = delete;
     ChangeGuard &operator=(const ChangeGuard &) = delete;

@@ -2,6 +2,7 @@
 #include "play/GamePosition.h"
 
 #include "play/Game.h"
+#include "play/UndoFlow.h"
 
 GamePosition::GamePosition(const Game &game)
     : m_state(game.state)

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/MainMenu.h"
 
+#include "play/ComputerTurns.h"
+#include "play/DiceFlow.h"
 #include "play/Game.h"
+#include "play/NewGameFlow.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/DiceFlow.h"
 #include "play/Game.h"
 #include "play/Move.h"
 #include "rules/ColumnRules.h"

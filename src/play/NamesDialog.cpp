@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/NamesDialog.h"
 
+#include "play/DiceFlow.h"
 #include "play/Game.h"
+#include "play/NewGameFlow.h"
 #include "play/Remembered.h"
 
 bool NamesDialog::mayType() const

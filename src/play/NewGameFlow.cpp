@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/NewGameFlow.h"
 
+#include "play/DiceFlow.h"
 #include "play/Game.h"
+#include "play/Percentages.h"
 
 #include <algorithm>
 

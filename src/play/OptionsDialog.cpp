@@ -2,6 +2,7 @@
 #include "play/OptionsDialog.h"
 
 #include "play/Game.h"
+#include "play/NewGameFlow.h"
 
 void OptionsDialog::show()
 {

@@ -2,6 +2,7 @@
 #include "play/Sums.h"
 
 #include "play/Game.h"
+#include "play/TurnFlow.h"
 
 void Sums::UpdateUpperSum(int col)
 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/TurnControls.h"
 
+#include "play/ComputerTurns.h"
+#include "play/DiceFlow.h"
 #include "play/Game.h"
 
 TurnControls controlsFor(const Game &g)

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/TurnFlow.h"
 
+#include "play/ComputerTurns.h"
+#include "play/DiceFlow.h"
 #include "play/Game.h"
 #include "play/Move.h"
+#include "play/Sums.h"
 #include "play/TurnControls.h"
+#include "play/UndoFlow.h"
 #include "rules/ColumnRules.h"
 
 TurnFlow::TurnFlow(Game &game)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/UndoFlow.h"
 
+#include "play/ComputerTurns.h"
+#include "play/Decisions.h"
 #include "play/Game.h"
 #include "play/Move.h"
 

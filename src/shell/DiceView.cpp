@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/DiceView.h"
 
+#include "play/Advisor.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
 #include "play/Game.h"
 #include "shell/Pictures.h"
 #include "shell/Twips.h"

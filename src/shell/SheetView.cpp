@@ -2,6 +2,8 @@
 #include "shell/SheetView.h"
 
 #include "play/Game.h"
+#include "play/TurnFlow.h"
+#include "play/UndoFlow.h"
 #include "shell/Pictures.h"
 #include "shell/SheetLook.h"
 #include "shell/Twips.h"

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/Advisor.h"
+#include "play/ComputerTurns.h"
+#include "play/Percentages.h"
 #include "shell/SheetView.h"
 
 #include "rules/CellText.h"

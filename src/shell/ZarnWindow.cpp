@@ -2,6 +2,7 @@
 #include "shell/ZarnWindow.h"
 
 #include "play/Game.h"
+#include "play/NewGameFlow.h"
 #include "shell/AboutWindow.h"
 #include "shell/DiceView.h"
 #include "shell/GameFileDialogs.h"

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/Advisor.h"
+#include "play/NewGameFlow.h"
 #include "shell/ZarnWindow.h"
 
 #include "play/Game.h"

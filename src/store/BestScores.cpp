@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/BestScores.h"
 
+#include "play/ComputerTurns.h"
 #include "play/Game.h"
 #include "store/ScoreFile.h"
 #include "store/Store.h"

@@ -2,6 +2,11 @@
 #include "LegalCells.h"
 #include "NetBot.h"
 #include "NetHarness.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
+#include "play/NewGameFlow.h"
+#include "play/TurnFlow.h"
+#include "play/UndoFlow.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

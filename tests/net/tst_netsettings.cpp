@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "NetHarness.h"
+#include "play/NewGameFlow.h"
 #include "play/Remembered.h"
 
 #include <QTemporaryDir>

@@ -4,6 +4,9 @@
 // glued anyhow, and hostile input that must change nothing.
 
 #include "NetHarness.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
+#include "play/TurnFlow.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -4,6 +4,7 @@
 #include "net/TalkWindow.h"
 #include "play/DiceSource.h"
 #include "play/Game.h"
+#include "play/NewGameFlow.h"
 
 #include <QTest>
 

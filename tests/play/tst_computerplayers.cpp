@@ -4,10 +4,17 @@
 #include "GameFixture.h"
 #include "HeadlessGame.h"
 #include "Snapshot.h"
+#include "play/Advisor.h"
 #include "play/ComputerPlayer.h"
-#include "rules/CellText.h"
+#include "play/ComputerTurns.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
 #include "play/MainMenu.h"
 #include "play/Move.h"
+#include "play/NewGameFlow.h"
+#include "play/TurnFlow.h"
+#include "play/UndoFlow.h"
+#include "rules/CellText.h"
 
 #include <QTest>
 

@@ -3,6 +3,8 @@
 #include "FakeUi.h"
 #include "SheetChecks.h"
 #include "play/DiceSource.h"
+#include "play/NewGameFlow.h"
+#include "play/Percentages.h"
 #include "rules/CellText.h"
 
 #include <QTest>

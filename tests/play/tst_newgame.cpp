@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFixture.h"
+#include "play/NewGameFlow.h"
+#include "play/TurnFlow.h"
 
 #include <QTest>
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFixture.h"
+#include "play/Percentages.h"
 
 #include <QLocale>
 #include <QTest>

@@ -2,6 +2,7 @@
 #include "FakeUi.h"
 #include "ScriptedDiceSource.h"
 #include "play/Game.h"
+#include "play/NewGameFlow.h"
 #include "play/Remembered.h"
 
 #include <QSettings>

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFixture.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
+#include "play/NewGameFlow.h"
 
 #include <QTest>
 

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFixture.h"
 #include "Snapshot.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
+#include "play/TurnFlow.h"
+#include "play/UndoFlow.h"
 
 #include <QTest>
 

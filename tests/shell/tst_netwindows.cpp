@@ -5,6 +5,7 @@
 #include "net/NetPlay.h"
 #include "play/DiceSource.h"
 #include "play/Game.h"
+#include "play/NewGameFlow.h"
 #include "shell/ZarnApp.h"
 #include "shell/ZarnWindow.h"
 #include "shell/net/NetLogView.h"

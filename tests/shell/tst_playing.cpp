@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShellFixture.h"
+#include "play/TurnFlow.h"
 #include "rules/RowScoring.h"
 
 #include "AutoPlayer.h"

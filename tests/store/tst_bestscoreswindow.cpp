@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
+#include "play/NewGameFlow.h"
+#include "play/Percentages.h"
 #include "store/ScoreFile.h"
 
 #include <QLocale>

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AutoPlayer.h"
 #include "StoreFixture.h"
+#include "play/DiceFlow.h"
+#include "play/NewGameFlow.h"
+#include "play/Percentages.h"
+#include "play/TurnFlow.h"
 #include "store/SavedGameFile.h"
 #include "store/Scrambling.h"
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
+#include "play/NewGameFlow.h"
 #include "store/Scrambling.h"
 
 #include "store/ScoreFile.h"

@@ -2,6 +2,10 @@
 #include "AutoPlayer.h"
 
 #include "Snapshot.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
+#include "play/TurnFlow.h"
+#include "play/UndoFlow.h"
 #include "rules/ColumnRules.h"
 
 AutoPlayer::AutoPlayer(Game &game, quint32 seed, Options options)

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameFixture.h"
 
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
+#include "play/NewGameFlow.h"
+#include "play/TurnFlow.h"
+
 GameFixture::GameFixture(int players, int columnsOption)
 {
     game.state.PendingPlayerCount = players;

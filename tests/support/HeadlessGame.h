@@ -4,6 +4,7 @@
 #include "FakeUi.h"
 #include "play/DiceSource.h"
 #include "play/Game.h"
+#include "play/NewGameFlow.h"
 
 // A local game with random dice and nobody at the screen, started at once:
 // no names are asked for. For playing whole games quickly.

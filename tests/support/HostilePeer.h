@@ -10,6 +10,9 @@
 // and how long its event loop ever stands still.
 
 #include "NetHarness.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
+#include "play/TurnFlow.h"
 
 #include <QRandomGenerator>
 #include <QTcpSocket>

@@ -4,6 +4,10 @@
 #include "LegalCells.h"
 #include "NetHarness.h"
 #include "SheetChecks.h"
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
+#include "play/TurnFlow.h"
+#include "play/UndoFlow.h"
 #include "rules/ColumnRules.h"
 
 #include <QRandomGenerator>

@@ -10,6 +10,8 @@
 #include "net/NetPlay.h"
 #include "play/DiceSource.h"
 #include "play/Game.h"
+#include "play/NewGameFlow.h"
+#include "play/Percentages.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SheetChecks.h"
 
+#include "play/Percentages.h"
 #include "rules/CellText.h"
 #include "rules/SheetRows.h"
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "play/Percentages.h"
 #include "rules/ColumnRules.h"
 
 #include "play/Game.h"
