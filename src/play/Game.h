@@ -1,21 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "play/Advisor.h"
-#include "play/ComputerTurns.h"
-#include "play/Decisions.h"
-#include "play/DiceFlow.h"
 #include "play/DiceWindow.h"
 #include "play/GameState.h"
 #include "play/NamesDialog.h"
-#include "play/NewGameFlow.h"
 #include "play/OptionsDialog.h"
-#include "play/Percentages.h"
 #include "play/SheetWindow.h"
-#include "play/Sums.h"
-#include "play/TurnFlow.h"
 #include "play/Ui.h"
-#include "play/UndoFlow.h"
 
 #include <QObject>
 

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/DiceFlow.h"
 #include "play/Game.h"
+#include "play/NewGameFlow.h"
+#include "play/Percentages.h"
 #include "play/SavedPosition.h"
 
 #include <algorithm>

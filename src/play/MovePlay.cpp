@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "play/Decisions.h"
+#include "play/DiceFlow.h"
 #include "play/Game.h"
 #include "play/Move.h"
+#include "play/TurnFlow.h"
+#include "play/UndoFlow.h"
 
 // Carrying out a move: the same procedures whoever made it. The copy that
 // acts for the player tells the others from inside them, in the order the

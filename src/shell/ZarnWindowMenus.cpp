@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "play/Advisor.h"
-#include "play/NewGameFlow.h"
 #include "shell/ZarnWindow.h"
 
+#include "play/Advisor.h"
 #include "play/Game.h"
+#include "play/NewGameFlow.h"
 #include "shell/AboutWindow.h"
 #include "shell/SheetPrinter.h"
 #include "store/Store.h"
