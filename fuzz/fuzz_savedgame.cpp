@@ -30,16 +30,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Fuzz::clearScratch();
     const QByteArray bytes = Fuzz::bytesOf(data, size);
 
-    // A file longer than the longest game is refused before it is decoded.
+    // A file longer than the longest game with the longest trailer is refused
+    // before it is decoded. A trailer that cannot be used leaves the game
+    // sound: it opens without it, and the player is told.
     SavedGame first;
-    const bool sound = bytes.size() <= MaxSavedGameSize && !decodeSavedGame(bytes, first);
+    TrailerFault fault = TrailerFault::None;
+    const bool sound = bytes.size() <= MaxSavedGameFileSize && !decodeSavedGame(bytes, first, &fault);
     if (sound) {
         const QByteArray written = encodeSavedGame(first);
         SavedGame second;
-        if (decodeSavedGame(written, second))
+        TrailerFault again = TrailerFault::None;
+        if (decodeSavedGame(written, second, &again) || again != TrailerFault::None)
             Fuzz::broken("a game that was read cannot be read back once written");
         if (encodeSavedGame(second) != written)
             Fuzz::broken("a game changes when written and read again");
+        if (fault != TrailerFault::None)
+            for (int p = 0; p < first.PlayerCount; ++p)
+                if (first.players[p].marks.computer || !first.players[p].marks.seatUnknown)
+                    Fuzz::broken("a seat of an unusable trailer was taken, or not marked unknown");
     }
 
     // The Open flow into a running game, as the menu runs it.
@@ -55,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool opened = store.savedGames.openFile(path);
     if (opened != sound)
         Fuzz::broken(sound ? "a sound file was not opened" : "a damaged file was opened");
-    if (opened != ui.messages.isEmpty())
-        Fuzz::broken("the player was not told, or told of a problem that is none", ui.messages.join(u'\n'));
+    const bool toldOfProblem = !opened || fault != TrailerFault::None;
+    if (ui.messages.size() != (toldOfProblem ? 1 : 0))
+        Fuzz::broken("the player was not told once, or told of a problem that is none", ui.messages.join(u'\n'));
     if (!opened)
         return 0;
 

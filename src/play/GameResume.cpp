@@ -23,6 +23,8 @@ void Game::resume(const SavedPosition &saved)
     for (int p = 1; p <= saved.PlayerCount; ++p) {
         const SavedPosition::Player &player = saved.players[p - 1];
         PlayerNames[p] = player.name;
+        s.computerSeat[p] = player.marks.computer;
+        s.seatUnknown[p] = player.marks.seatUnknown;
         newGame.createSheet(p);
         SheetWindow &sheet = this->sheet(p);
         for (int c = 0; c < saved.columns(); ++c)

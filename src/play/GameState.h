@@ -42,6 +42,9 @@ struct GameState {
     int NextSheetLeft = 0;
     bool NetworkGame = false;
     bool computerSeat[MaxPlayers + 1] = {}; // players 1..4 played by the computer in this game
+    // Players whose totals stay out of the best-score lists: the game was
+    // opened from a file that had lost whether the computer played them.
+    bool seatUnknown[MaxPlayers + 1] = {};
 
     int columns() const { return columnsOf(variant); } // NoC
     int dice() const { return diceOf(variant); }       // NoD

@@ -21,6 +21,7 @@ void NewGameFlow::UnloadSheets()
     ++m_generation;
     g.Sheets.clear();
     std::fill(std::begin(g.state.computerSeat), std::end(g.state.computerSeat), false);
+    std::fill(std::begin(g.state.seatUnknown), std::end(g.state.seatUnknown), false);
     Q_EMIT g.sheetsUnloaded();
 }
 

@@ -7,6 +7,15 @@
 
 #include <QString>
 
+// Who played a seat, beyond what every saved game holds.
+struct SeatMarks {
+    bool computer = false;    // the computer plays the seat
+    bool seatUnknown = false; // a file of this game lost whether the computer played the seat
+
+    bool any() const { return computer || seatUnknown; }
+    bool operator==(const SeatMarks &) const = default;
+};
+
 // A game as a saved file brings it back: every sheet's cells and total, the
 // names, whose turn it is and how often the game was saved and opened.
 // Nothing of the turn under way is kept: an opened game starts a fresh turn.
@@ -15,6 +24,7 @@ struct SavedPosition {
         Cell cells[SheetRows][MaxColumns];
         QString name; // as PlayerNames holds it
         int total = 0;
+        SeatMarks marks;
     };
 
     int PlayerCount = 1;

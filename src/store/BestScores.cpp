@@ -43,9 +43,14 @@ void BestScores::UpdateBestScores()
 
     const QString date = scoreDateText(store.clock().date());
     QList<int> entered; // the players whose totals entered the list
+    bool unknownLeftOut = false;
     for (int p = 1; p <= std::min(s.PlayerCount, g.sheetCount()); ++p) {
         if (g.computers.isComputer(p))
             continue; // the lists record people
+        if (s.seatUnknown[p]) {
+            unknownLeftOut = true; // the computer may have played this seat before the game was opened
+            continue;
+        }
         SheetWindow &sheet = g.sheet(p);
         const int total = sheet.result.value_or(0);
         int i = 0;
@@ -78,6 +83,9 @@ void BestScores::UpdateBestScores()
             g.sheet(p).lblDateVisible = true;
         }
     }
+
+    if (unknownLeftOut)
+        g.ui.message(g.tr(Text::UnknownSeatsNotListed), QStringLiteral("Zarn"));
 
     store.frmSco.Form_Unload();
     store.frmSco.Form_Load(kind);

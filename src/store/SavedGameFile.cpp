@@ -38,6 +38,15 @@ void restoreMinusOne(SavedGame::Player &player, int noc)
 
 QByteArray encodeSavedGame(const SavedGame &game)
 {
+    const QByteArray fields = encodeSavedGameFields(game);
+    Trailer trailer;
+    for (int p = 0; p < game.PlayerCount; ++p)
+        trailer.seats[p] = game.players[p].marks;
+    return fields + encodeTrailer(trailer, game.PlayerCount, fields);
+}
+
+QByteArray encodeSavedGameFields(const SavedGame &game)
+{
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
@@ -58,7 +67,7 @@ QByteArray encodeSavedGame(const SavedGame &game)
     return bytes;
 }
 
-MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &result)
+MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &result, TrailerFault *trailerFault)
 {
     const int size = int(bytes.size());
     if (size < savedGameSize(1, 4))
@@ -123,6 +132,13 @@ MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &result)
     game.SaveLoadCount = saveLoadCount;
     if (MaybeProblem problem = checkReachable(game))
         return problem;
+
+    Trailer trailer;
+    const TrailerFault fault = decodeTrailer(bytes.mid(needed), playerCount, bytes.left(needed), trailer);
+    for (int p = 0; p < playerCount; ++p)
+        game.players[p].marks = fault == TrailerFault::None ? trailer.seats[p] : SeatMarks{.seatUnknown = true};
+    if (trailerFault)
+        *trailerFault = fault;
     result = game;
     return std::nullopt;
 }

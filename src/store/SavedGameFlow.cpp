@@ -10,6 +10,22 @@
 #include <QFileInfo>
 #include <QPointer>
 
+namespace {
+
+Text trailerFaultText(TrailerFault fault)
+{
+    switch (fault) {
+    case TrailerFault::CutShort: return Text::TrailerCutShort;
+    case TrailerFault::Newer: return Text::TrailerNewer;
+    case TrailerFault::OtherGame: return Text::TrailerOtherGame;
+    case TrailerFault::Damaged:
+    case TrailerFault::None: break;
+    }
+    return Text::TrailerDamaged;
+}
+
+} // namespace
+
 void SavedGameFlow::mnuGameOpen_Click()
 {
     // The other players' programs would go on with the game on their screens.
@@ -81,6 +97,7 @@ SavedGame SavedGameFlow::snapshot() const
                 player.cells[r][c] = sheet.griMain.at(r, c);
         player.name = g.PlayerNames[p];
         player.total = sheet.result.value_or(0);
+        player.marks = {s.computerSeat[p], s.seatUnknown[p]};
     }
     return saved;
 }
@@ -108,9 +125,10 @@ bool SavedGameFlow::openFile(const QString &path)
     ChangeGuard guard(g);
     QByteArray bytes;
     SavedGame saved;
-    MaybeProblem problem = readWholeFile(path, MaxSavedGameSize, bytes);
+    TrailerFault trailerFault = TrailerFault::None;
+    MaybeProblem problem = readWholeFile(path, MaxSavedGameFileSize, bytes);
     if (!problem)
-        problem = decodeSavedGame(bytes, saved);
+        problem = decodeSavedGame(bytes, saved, &trailerFault);
     if (problem) {
         store.report(path, *problem);
         return false;
@@ -132,5 +150,7 @@ bool SavedGameFlow::openFile(const QString &path)
     store.GameFileName = path;
     g.resume(saved);
     rememberFolder(path);
+    if (trailerFault != TrailerFault::None)
+        store.report(path, FileProblem{Text::SavedGameTrailerLost, {g.tr(trailerFaultText(trailerFault))}});
     return true;
 }

@@ -38,6 +38,8 @@ enum class Text {
     ScoreFileCell, ScoreFileTotal, DuelFileWins,
     FileNotOrdinary, FileNameTooLong, SavedGameNameTooLong, DuelFileFull,
     SavedGameSum, SavedGameOrder, SavedGameTurns, SavedGameTotalMismatch,
+    // a saved game opened without its trailer: %2 is one of the reasons after it
+    SavedGameTrailerLost, TrailerCutShort, TrailerNewer, TrailerDamaged, TrailerOtherGame,
     // the start-up folder cannot be written: %1 is that folder, %2 where the files go instead
     FilesKeptElsewhere,
     // %1 is the settings file
@@ -52,6 +54,7 @@ enum class Text {
     // a client is told which player the server lost: %1 is the player
     NetPlayerLeft,
     // computer players and hints
+    UnknownSeatsNotListed,
     ComputersFrame, ComputerLabel, MenuGameHint, MenuComputerSpeed,
     MenuSpeedSlow, MenuSpeedNormal, MenuSpeedFast, MenuSpeedInstant,
     // the hint in the dice window's message line: %1 the dice to keep, a row,

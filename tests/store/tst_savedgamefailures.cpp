@@ -83,7 +83,8 @@ private Q_SLOTS:
         QTest::newRow("empty") << QByteArray() << "0 bytes long";
         QTest::newRow("cut in the header") << good.left(9) << "9 bytes long";
         QTest::newRow("cut in a block") << good.left(300) << "need 314";
-        QTest::newRow("longer than any game") << good + QByteArray(600, 'x') << "at most 870";
+        // the longest game with the longest trailer is 870 + 65536 bytes
+        QTest::newRow("longer than any game") << good + QByteArray(MaxSavedGameFileSize, 'x') << "at most 66406";
         QTest::newRow("no players") << with(0, 0) << "for 0 players";
         QTest::newRow("five players") << with(0, 5) << "for 5 players";
         QTest::newRow("a string tag") << with(2, 8) << "unknown type 8";

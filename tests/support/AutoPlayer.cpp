@@ -85,6 +85,10 @@ bool AutoPlayer::announceSomewhere()
 
 bool AutoPlayer::step()
 {
+    if (g.computers.isComputer(g.state.CurrentPlayer)) { // a computer seat plays its own turn
+        g.computers.stepNow();
+        return true;
+    }
     const DiceWindow &w = g.frmDices;
     const Grid &grid = g.currentSheet().griMain;
     if (grid.Enabled && !g.state.announcement.isArmed())

@@ -11,7 +11,8 @@
 
 // Plays whole games through the same handlers a person uses: throws, keeps
 // dice, and writes into a random legal cell; if asked, it also announces,
-// writes by hand and undoes now and then.
+// writes by hand and undoes now and then. A computer seat's turns it leaves
+// to the computer, a step at a time.
 class AutoPlayer {
 public:
     struct Options {

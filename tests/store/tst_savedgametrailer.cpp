@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StoreFixture.h"
+#include "store/SavedGameFile.h"
+#include "store/SavedGameTrailer.h"
+#include "store/ScoreFile.h"
+
+#include <QTest>
+#include <QtEndian>
+
+#include <functional>
+
+namespace {
+
+// Two files of one position, 2 players on 4 columns with 6 dice: player 1
+// wrote 2 in Ones of column 1, and player 2 is on turn. The first was written
+// by the program before it knew trailers; the second by this program with
+// player 2 played by the computer. Neither may change: every later Zarn reads them.
+const QString OldFile = QStringLiteral(ZARN_TESTS_DIR "/store/golden/2p-4c6d-before-trailers.zrn");
+const QString SeatsFile = QStringLiteral(ZARN_TESTS_DIR "/store/golden/2p-4c6d-computer-seat-2.zrn");
+constexpr int FieldsSize = savedGameSize(2, 4);
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The golden position, played here.
+void playGoldenPosition(StoreFixture &f, bool computerSecond)
+{
+    f.game.state.computerSeat[2] = computerSecond;
+    f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5});
+}
+
+// The trailer's bytes with its check recomputed, as a writer would make them
+// after changing what it says.
+QByteArray sealed(QByteArray trailerWithoutCheck)
+{
+    QByteArray check(4, '\0');
+    qToLittleEndian<quint32>(crc32(trailerWithoutCheck), check.data());
+    return trailerWithoutCheck + check;
+}
+
+QByteArray seatsTrailer(const QByteArray &fields, const QByteArray &sections, int version = TrailerVersion)
+{
+    LayoutBytes t;
+    t.raw("ZRNT").i16(version);
+    const int size = TrailerHeaderSize + int(sections.size()) + TrailerCheckSize;
+    t.i16(size & 0xFFFF).i16(size >> 16);
+    const quint32 game = crc32(fields);
+    t.i16(int(game & 0xFFFF)).i16(int(game >> 16));
+    t.raw(sections);
+    return sealed(t.data);
+}
+
+QByteArray section(int tag, const QByteArray &body)
+{
+    return LayoutBytes().i16(tag).i16(int(body.size())).i16(0).raw(body).data;
+}
+
+bool anyComputer(const Game &g)
+{
+    for (int p = 1; p <= MaxPlayers; ++p)
+        if (g.state.computerSeat[p])
+            return true;
+    return false;
+}
+
+} // namespace
+
+// What a saved game keeps after the fields every Zarn reads: the computer seats.
+class SavedGameTrailerTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void checksumIsTheCommonCrc32()
+    {
+        // the check value every CRC-32 (IEEE) implementation gives
+        QCOMPARE(crc32("123456789"), quint32(0xCBF43926));
+        QCOMPARE(crc32(QByteArray()), quint32(0));
+    }
+
+    void goldenFilesAreThisPosition()
+    {
+        // what the golden files hold is what play makes of the position today
+        for (bool computer : {false, true}) {
+            StoreFixture f(2, 1);
+            playGoldenPosition(f, computer);
+            f.saveAs(QStringLiteral("g.zrn"));
+            QCOMPARE(f.bytes(QStringLiteral("g.zrn")).toHex(), contentOf(computer ? SeatsFile : OldFile).toHex());
+        }
+    }
+
+    void fileWithoutTrailerOpensAsBefore()
+    {
+        StoreFixture f(1, 0);
+        const QByteArray old = contentOf(OldFile);
+        QCOMPARE(old.size(), FieldsSize);
+        f.writeBytes(QStringLiteral("old.zrn"), old);
+        QVERIFY(f.store.savedGames.openFile(f.path(QStringLiteral("old.zrn"))));
+        QVERIFY(f.ui.messages.isEmpty());
+        QVERIFY(!anyComputer(f.game));
+        QCOMPARE(f.game.computers.sheetLabel(2), QString());
+        QCOMPARE(f.cell(Ones, 1, 1), QStringLiteral("2"));
+        QCOMPARE(f.game.state.CurrentPlayer, 2);
+
+        // written back and saved again: still exactly the old layout, the counter raised twice
+        f.store.savedGames.mnuGameSave_Click();
+        QByteArray expected = old;
+        qToLittleEndian<qint16>(3, expected.data() + FieldsSize - 2);
+        QCOMPARE(f.bytes(QStringLiteral("old.zrn")).toHex(), expected.toHex());
+    }
+
+    void computerSeatsSurviveSaveAndOpen()
+    {
+        const QByteArray file = contentOf(SeatsFile);
+        // a reader that knows only the fields finds them byte for byte as the
+        // old program wrote them, and reads exactly the old game
+        QCOMPARE(file.left(FieldsSize).toHex(), contentOf(OldFile).toHex());
+        QVERIFY(file.size() > FieldsSize);
+        QCOMPARE(file.mid(FieldsSize, 4), QByteArray("ZRNT"));
+
+        StoreFixture f(1, 0);
+        f.writeBytes(QStringLiteral("seats.zrn"), file);
+        QVERIFY(f.store.savedGames.openFile(f.path(QStringLiteral("seats.zrn"))));
+        QVERIFY(f.ui.messages.isEmpty());
+        QVERIFY(!f.game.state.computerSeat[1]);
+        QVERIFY(f.game.state.computerSeat[2]);
+        QCOMPARE(f.game.computers.sheetLabel(2), QStringLiteral("Computer"));
+        // the computer has the turn, and takes it
+        QCOMPARE(f.game.state.CurrentPlayer, 2);
+        QVERIFY(f.game.computers.waiting());
+        for (int steps = 0; f.game.state.CurrentPlayer == 2 && steps < 40; ++steps)
+            f.game.computers.stepNow();
+        QCOMPARE(f.game.state.CurrentPlayer, 1);
+
+        // the write-back kept the seat, behind the same fields a field-only reader takes
+        const QByteArray back = f.bytes(QStringLiteral("seats.zrn"));
+        SavedGame fieldsOnly, whole;
+        TrailerFault fault = TrailerFault::Damaged;
+        QVERIFY(!decodeSavedGame(back.left(FieldsSize), fieldsOnly));
+        QVERIFY(!decodeSavedGame(back, whole, &fault));
+        QCOMPARE(fault, TrailerFault::None);
+        QVERIFY(whole.players[1].marks.computer && !whole.players[0].marks.computer);
+        QVERIFY(!fieldsOnly.players[1].marks.computer);
+        QCOMPARE(encodeSavedGameFields(fieldsOnly), encodeSavedGameFields(whole));
+    }
+
+    void newGameWithoutComputersWritesNoTrailer()
+    {
+        StoreFixture f(2, 1);
+        f.writeBytes(QStringLiteral("seats.zrn"), contentOf(SeatsFile));
+        QVERIFY(f.store.savedGames.openFile(f.path(QStringLiteral("seats.zrn")))); // a computer seat before
+        f.game.newGame.NewGame();
+        f.game.frmNames.cmdOk_Click();
+        f.game.frmNames.cmdOk_Click();
+        QVERIFY(!anyComputer(f.game));
+        f.saveAs(QStringLiteral("people.zrn"));
+        QCOMPARE(f.bytes(QStringLiteral("people.zrn")).size(), FieldsSize);
+    }
+
+    void unusableTrailerOpensTheGameWithoutIt_data()
+    {
+        QTest::addColumn<std::function<QByteArray(const QByteArray &fields, const QByteArray &trailer)>>("damage");
+        QTest::addColumn<int>("reason");
+        using D = std::function<QByteArray(const QByteArray &, const QByteArray &)>;
+        const QByteArray seat2 = section(TrailerSeatsTag, QByteArray("\x00\x01", 2));
+        QTest::newRow("cut in its header") << D([](const QByteArray &f, const QByteArray &t) { return f + t.left(9); })
+                                           << int(Text::TrailerCutShort);
+        QTest::newRow("cut before its check") << D([](const QByteArray &f, const QByteArray &t) { return f + t.chopped(2); })
+                                              << int(Text::TrailerCutShort);
+        QTest::newRow("a seat changed") << D([](const QByteArray &f, QByteArray t) {
+            t[TrailerHeaderSize + TrailerSectionHeaderSize] = '\x01';
+            return f + t;
+        }) << int(Text::TrailerDamaged);
+        QTest::newRow("its size beyond the limit") << D([](const QByteArray &f, QByteArray t) {
+            qToLittleEndian<quint32>(MaxTrailerSize + 1, t.data() + 6);
+            return f + t;
+        }) << int(Text::TrailerDamaged);
+        QTest::newRow("a newer version") << D([seat2](const QByteArray &f, const QByteArray &) {
+            return f + seatsTrailer(f, seat2, TrailerVersion + 1);
+        }) << int(Text::TrailerNewer);
+        QTest::newRow("an unknown seat mark") << D([](const QByteArray &f, const QByteArray &) {
+            return f + seatsTrailer(f, section(TrailerSeatsTag, QByteArray("\x00\x80", 2)));
+        }) << int(Text::TrailerDamaged);
+        QTest::newRow("seats of three players") << D([](const QByteArray &f, const QByteArray &) {
+            return f + seatsTrailer(f, section(TrailerSeatsTag, QByteArray("\x00\x01\x01", 3)));
+        }) << int(Text::TrailerDamaged);
+        QTest::newRow("the seats twice") << D([seat2](const QByteArray &f, const QByteArray &) {
+            return f + seatsTrailer(f, seat2 + seat2);
+        }) << int(Text::TrailerDamaged);
+        QTest::newRow("a section longer than the trailer") << D([](const QByteArray &f, const QByteArray &) {
+            return f + seatsTrailer(f, LayoutBytes().i16(TrailerSeatsTag).i16(9).i16(0).raw("\x00\x01").data);
+        }) << int(Text::TrailerDamaged);
+        // a program that knows only the fields opened it, raised the count in
+        // place and left the trailer as it was
+        QTest::newRow("the fields rewritten in place") << D([](QByteArray f, const QByteArray &t) {
+            qToLittleEndian<qint16>(2, f.data() + FieldsSize - 2);
+            return f + t;
+        }) << int(Text::TrailerOtherGame);
+    }
+
+    void unusableTrailerOpensTheGameWithoutIt()
+    {
+        QFETCH(std::function<QByteArray(const QByteArray &, const QByteArray &)>, damage);
+        QFETCH(int, reason);
+        const QByteArray golden = contentOf(SeatsFile);
+        const QByteArray file = damage(golden.left(FieldsSize), golden.mid(FieldsSize));
+
+        StoreFixture f(1, 0);
+        f.writeBytes(QStringLiteral("d.zrn"), file);
+        QVERIFY(f.store.savedGames.openFile(f.path(QStringLiteral("d.zrn"))));
+        QCOMPARE(f.game.sheetCount(), 2);
+        QCOMPARE(f.cell(Ones, 1, 1), QStringLiteral("2"));
+        // said once, with its reason, and nobody is played by the computer
+        QCOMPARE(f.ui.messages,
+                 QStringList(QStringLiteral("Zarn: ")
+                             + filledText(Text::SavedGameTrailerLost, Language::English,
+                                          {QDir::toNativeSeparators(f.path(QStringLiteral("d.zrn"))),
+                                           text(Text(reason), Language::English)})));
+        QVERIFY(!anyComputer(f.game));
+        QVERIFY(f.game.state.seatUnknown[1] && f.game.state.seatUnknown[2]);
+        QCOMPARE(f.game.computers.sheetLabel(2), QString());
+
+        // the write-back says so in a sound trailer of its own, behind the same fields
+        const QByteArray back = f.bytes(QStringLiteral("d.zrn"));
+        QCOMPARE(back.left(FieldsSize - 2), file.left(FieldsSize - 2));
+        SavedGame read;
+        TrailerFault fault = TrailerFault::Damaged;
+        QVERIFY(!decodeSavedGame(back, read, &fault));
+        QCOMPARE(fault, TrailerFault::None);
+        QVERIFY(read.players[0].marks.seatUnknown && read.players[1].marks.seatUnknown);
+        QVERIFY(!read.players[1].marks.computer);
+    }
+
+    void sectionsOfLaterVersionsAreSkipped()
+    {
+        const QByteArray fields = contentOf(OldFile);
+        const QByteArray file = fields
+            + seatsTrailer(fields, section(77, "a record of the game") + section(TrailerSeatsTag, QByteArray("\x00\x01", 2)));
+        StoreFixture f(1, 0);
+        f.writeBytes(QStringLiteral("later.zrn"), file);
+        QVERIFY(f.store.savedGames.openFile(f.path(QStringLiteral("later.zrn"))));
+        QVERIFY(f.ui.messages.isEmpty());
+        QVERIFY(f.game.state.computerSeat[2]);
+    }
+
+    void leftoversAfterTheFieldsAreNoTrailer()
+    {
+        // an earlier, longer save written over in place
+        StoreFixture f(1, 0);
+        f.writeBytes(QStringLiteral("tail.zrn"), contentOf(OldFile) + QByteArray(200, '\x7f'));
+        QVERIFY(f.store.savedGames.openFile(f.path(QStringLiteral("tail.zrn"))));
+        QVERIFY(f.ui.messages.isEmpty());
+        QVERIFY(!f.game.state.seatUnknown[1]);
+    }
+
+    void aComputersGameDoesNotEnterTheListsAfterOpen()
+    {
+        // one player, the computer, saved and opened again
+        StoreFixture f(1, 1);
+        f.game.state.computerSeat[1] = true;
+        f.saveAs(QStringLiteral("c.zrn"));
+
+        StoreFixture other(1, 1);
+        QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("c.zrn"))));
+        QVERIFY(other.game.state.computerSeat[1]);
+        other.fillAllBut(ZarnRow, 3, 1); // its last write is due
+        for (int steps = 0; !other.game.state.GameOver && steps < 40; ++steps)
+            other.game.computers.stepNow();
+        QVERIFY(other.game.state.GameOver);
+        QVERIFY(other.ui.messages.isEmpty());
+        ScoreList list;
+        QVERIFY(!other.store.bestScores.readList(Variant::FourSix, list));
+        QCOMPARE(list.ScoreTotals[0], 0);
+        QVERIFY(!other.sheet(1).lblDateVisible);
+    }
+
+    void aGameWhoseSeatsWereLostDoesNotEnterTheLists()
+    {
+        StoreFixture f(1, 1);
+        f.game.state.computerSeat[1] = true;
+        f.saveAs(QStringLiteral("lost.zrn"));
+        QByteArray file = f.bytes(QStringLiteral("lost.zrn"));
+        file[file.size() - 1] = char(file[file.size() - 1] ^ 1); // the trailer's check
+
+        StoreFixture other(1, 1);
+        other.writeBytes(QStringLiteral("lost.zrn"), file);
+        QVERIFY(other.store.savedGames.openFile(other.path(QStringLiteral("lost.zrn"))));
+        QCOMPARE(other.ui.messages.size(), 1);
+        // a person plays the seat now, to the end
+        other.fillAllBut(ZarnRow, 3, 1);
+        other.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
+        QVERIFY(other.game.state.GameOver);
+        QCOMPARE(other.ui.messages.size(), 2);
+        QCOMPARE(other.ui.messages.last(), QStringLiteral("Zarn: ") + text(Text::UnknownSeatsNotListed, Language::English));
+        ScoreList list;
+        QVERIFY(!other.store.bestScores.readList(Variant::FourSix, list));
+        QCOMPARE(list.ScoreTotals[0], 0);
+        QVERIFY(!other.sheet(1).lblDateVisible);
+    }
+};
+
+QTEST_GUILESS_MAIN(SavedGameTrailerTest)
+#include "tst_savedgametrailer.moc"
