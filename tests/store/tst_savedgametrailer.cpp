@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
+#include "play/ComputerTurns.h"
+#include "play/NewGameFlow.h"
 #include "store/SavedGameFile.h"
 #include "store/SavedGameTrailer.h"
 #include "store/ScoreFile.h"

@@ -2,6 +2,7 @@
 #include "AutoPlayer.h"
 
 #include "Snapshot.h"
+#include "play/ComputerTurns.h"
 #include "play/Decisions.h"
 #include "play/DiceFlow.h"
 #include "play/TurnFlow.h"

@@ -40,8 +40,8 @@ engine::WorthTable playRound(const engine::WorthTable &table, int games, quint32
                     std::exit(1);
                 }
             const Grid &grid = h.game.sheet(1).griMain;
-            for (int col = 0; col < h.game.state.NoC; ++col) {
-                const int kind = int(columnKind(h.game.state.NoC, col));
+            for (int col = 0; col < h.game.state.columns(); ++col) {
+                const int kind = int(columnKind(h.game.state.columns(), col));
                 for (int row = 0; row <= ZarnRow; ++row) {
                     if (isSumRow(row))
                         continue;
