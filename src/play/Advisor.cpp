@@ -45,13 +45,18 @@ quint64 Advisor::position() const
     return key | 1ull << 63;
 }
 
+bool Advisor::offered() const
+{
+    const GameState &s = g.state;
+    return !s.GameOver && g.frmDices.loaded && g.sheetCount() >= s.CurrentPlayer && g.localTurn()
+        && !g.computers.isComputer(s.CurrentPlayer) && !g.checkInProgress();
+}
+
 void Advisor::mnuGameHint_Click()
 {
     ChangeGuard guard(g);
-    const GameState &s = g.state;
     DiceWindow &w = g.frmDices;
-    if (s.GameOver || !w.loaded || g.sheetCount() < s.CurrentPlayer || !g.localTurn()
-        || g.computers.isComputer(s.CurrentPlayer) || s.CheckMode) {
+    if (!offered()) {
         g.beep();
         return;
     }
@@ -59,6 +64,15 @@ void Advisor::mnuGameHint_Click()
     m_position = position();
     w.lblTalk = describe(m_hint, g.language());
     w.lblTalkVisible = true;
+}
+
+bool Advisor::retell(Language from, Language to)
+{
+    DiceWindow &w = g.frmDices;
+    if (m_position == 0 || w.lblTalk != describe(m_hint, from))
+        return false;
+    w.lblTalk = describe(m_hint, to);
+    return true;
 }
 
 const engine::Action *Advisor::current() const

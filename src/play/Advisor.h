@@ -22,9 +22,15 @@ public:
 
     // The action in plain words, with the expected total.
     QString describe(const engine::Action &action, Language language) const;
+    // The language changed: a hint on the message line is said again in the
+    // new one. False when the line holds no hint.
+    bool retell(Language from, Language to);
 
 private:
     quint64 position() const;
+    // A hint can be given now: a person's turn under way here, with no Check
+    // armed or previewing (the sheet then shows a cell that is not written).
+    bool offered() const;
 
     Game &g;
     engine::Engine m_engine;

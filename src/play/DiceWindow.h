@@ -31,4 +31,20 @@ struct DiceWindow {
         cmdAssign.caption = text(Text::AssignButton, language);
         cmdWrite.caption = text(Text::WriteButton, language);
     }
+
+    // The message line says again in `to` what it said in `from`, when it
+    // holds one of the turn's own messages; false when it holds anything else.
+    bool retellTalk(Language from, Language to)
+    {
+        static constexpr Text lineTexts[] = {Text::TakeAThrow, Text::ChooseDicesToKeep, Text::WhereToWrite,
+                                             Text::YouCantAssign, Text::AssignWhat, Text::ChooseDicesToKeepAnnounced,
+                                             Text::YouMustAssign, Text::YouMustHand, Text::AssignOrHand,
+                                             Text::ChangedDecision, Text::HintNone};
+        for (Text id : lineTexts)
+            if (lblTalk == text(id, from)) {
+                lblTalk = text(id, to);
+                return true;
+            }
+        return false;
+    }
 };

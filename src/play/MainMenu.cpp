@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/MainMenu.h"
 
+#include "play/Advisor.h"
 #include "play/ComputerTurns.h"
 #include "play/DiceFlow.h"
 #include "play/Game.h"
@@ -143,6 +144,7 @@ void MainMenu::applyLanguage()
 {
     ChangeGuard guard(g);
     const Language lang = g.menu.english ? Language::English : Language::Serbian;
+    const Language previous = g.menu.english ? Language::Serbian : Language::English;
     for (const Switched &s : SwitchedCaptions)
         m_captions[s.entry] = text(s.text, lang);
 
@@ -153,6 +155,9 @@ void MainMenu::applyLanguage()
     if (g.frmDices.loaded) {
         g.captionDiceWindow(g.state.CurrentPlayer);
         g.frmDices.applyLanguage(lang);
+        // the message line says what it said, in the new language
+        if (!g.advisor.retell(previous, lang))
+            g.frmDices.retellTalk(previous, lang);
     }
     for (auto &sheet : g.Sheets)
         sheet->applyLanguage(lang);

@@ -313,15 +313,57 @@ private Q_SLOTS:
         QCOMPARE(hint->kind, Action::Kind::Throw); // three sixes on an empty sheet: throw for more
         QCOMPARE(f.game.frmDices.lblTalk,
                  QStringLiteral("Hint: keep 6, 6, 6, throw again (total ~%1)").arg(qRound(hint->expectedTotal)));
-        MainMenu(f.game).mnuSerbian_Click();
+        // the line follows a change of language at once
+        MainMenu menu(f.game);
+        menu.mnuSerbian_Click();
+        const QString serbian = QStringLiteral("Savet: sacuvaj 6, 6, 6, bacaj (zbir ~%1)").arg(qRound(hint->expectedTotal));
+        QCOMPARE(f.game.frmDices.lblTalk, serbian);
         f.game.advisor.mnuGameHint_Click();
-        QCOMPARE(f.game.frmDices.lblTalk,
-                 QStringLiteral("Savet: sacuvaj 6, 6, 6, bacaj (zbir ~%1)").arg(qRound(hint->expectedTotal)));
+        QCOMPARE(f.game.frmDices.lblTalk, serbian);
+        menu.mnuEnglish_Click();
+        QVERIFY(f.game.frmDices.lblTalk.startsWith(QStringLiteral("Hint: keep 6, 6, 6")));
+        menu.mnuSerbian_Click();
         // once the position moves on, the marks go
         f.game.dice.User_Dice_Click(3);
         f.throwDice({1, 1});
         QVERIFY(!f.game.advisor.current());
         QVERIFY(!f.game.advisor.dieMarked(0));
+    }
+
+    void hintIsRefusedWhileCheckIsUnderWay_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("Check armed") << false;
+        QTest::newRow("Check preview") << true;
+    }
+
+    // While Check is armed or shows what a cell would bring, the hint is
+    // refused with a beep, and the line keeps what it said, during the
+    // preview and after it.
+    void hintIsRefusedWhileCheckIsUnderWay()
+    {
+        QFETCH(bool, preview);
+        GameFixture f(1, 1);
+        f.throwDice({6, 6, 6, 1, 2, 3});
+        f.game.turn.cmdCheck_Click();
+        if (preview) {
+            f.click(Sixes, 2);
+            QVERIFY(f.sheet().preview);
+        }
+        const QString line = f.game.frmDices.lblTalk;
+        f.game.advisor.mnuGameHint_Click();
+        QCOMPARE(f.ui.beeps, 1);
+        QVERIFY(!f.game.advisor.current());
+        QCOMPARE(f.game.frmDices.lblTalk, line);
+        if (preview) {
+            f.game.turn.tmrCheck_Timer(); // the preview's time is over
+            QVERIFY(!f.sheet().preview);
+            QCOMPARE(f.game.frmDices.lblTalk, line);
+            // the turn as it stands takes a hint again
+            f.game.advisor.mnuGameHint_Click();
+            QCOMPARE(f.ui.beeps, 1);
+            QVERIFY(f.game.advisor.current());
+        }
     }
 
     void optionsGiveSeatsToTheComputer_data()

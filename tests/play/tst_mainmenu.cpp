@@ -56,6 +56,11 @@ void TestMainMenu::switchingLanguageRecaptionsOpenWindows()
         QCOMPARE(f.sheet(p).lblHand, QStringLiteral("Rucno"));
         QCOMPARE(f.sheet(p).cmdUndo.caption, QStringLiteral("Vrati"));
     }
+    // the message line says the same in the new language, and back
+    QCOMPARE(f.game.frmDices.lblTalk, QStringLiteral("Koje kockice ostaviti?"));
+    menu.mnuEnglish_Click();
+    QCOMPARE(f.game.frmDices.lblTalk, QStringLiteral("Choose dices to keep"));
+    menu.mnuSerbian_Click();
     // the game itself is untouched
     QCOMPARE(f.game.state.ThrowNumber, 2);
     QCOMPARE(f.game.state.DiceValues[5], 6);
