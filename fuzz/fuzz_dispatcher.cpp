@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     s.NetworkGame = true;
     game.Network = &link;
     if (awaitVariant) {
-        dispatcher.expectVariant([&game](Variant variant) { game.startVariant(variant); }, [] {});
+        dispatcher.expectVariant([&game](Variant variant) { game.startVariant(variant); }, [](const NetFailure &) {});
     } else {
         game.startVariant(variantAt(option));
     }

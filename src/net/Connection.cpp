@@ -163,7 +163,7 @@ void Connection::numberClients()
     for (size_t i = 0; i < m_peers.size(); ++i) {
         Peer &peer = *m_peers[i];
         peer.player = int(i) + 2;
-        peer.socket->write(MessageCodec::encode(QStringLiteral("Start%1").arg(peer.player)));
+        peer.socket->write(MessageCodec::encode(MoveCodec::seat(peer.player) + MoveCodec::playerCount(m_players)));
     }
     // Nobody else may join this game.
     if (m_listener)
@@ -276,6 +276,20 @@ void Connection::playerLeft(int player)
     Q_EMIT lost(player, {Text::NetPlayerLeft, {QString::number(player)}});
 }
 
+void Connection::refuse(int player, const NetFailure &failure)
+{
+    if (!m_isServer || m_player == 0)
+        return;
+    for (const auto &peer : m_peers) {
+        if (peer->player == player && !peer->gone) {
+            qCInfo(lcNet) << "refused player" << player;
+            closePeer(*peer);
+            Q_EMIT lost(player, failure);
+            return;
+        }
+    }
+}
+
 void Connection::dropPeer(Peer &peer, bool flooded)
 {
     const int player = peer.player;
@@ -320,8 +334,9 @@ void Connection::closePeer(Peer &peer, bool sendFirst)
 void Connection::fail(Text id, const QStringList &args)
 {
     m_failure = {id, args};
+    // what was written before goes out first: it may tell the other side why
     for (auto &peer : m_peers)
-        closePeer(*peer);
+        closePeer(*peer, true);
     Q_EMIT failed(m_failure);
 }
 

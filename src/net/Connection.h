@@ -82,6 +82,8 @@ public:
     void setDispatcher(MessageDispatcher *dispatcher) { m_dispatcher = dispatcher; }
     // Client: the server says that another player's copy went away.
     void playerLeft(int player);
+    // Server: a client's copy cannot play this game; its connection goes.
+    void refuse(int player, const NetFailure &failure);
     // Passes an accepted message on to every client except the one it came from.
     void relay(const QByteArray &message, int fromPlayer);
 

@@ -2,6 +2,7 @@
 #include "net/Connection.h"
 
 #include "net/MessageDispatcher.h"
+#include "net/MoveCodec.h"
 #include "net/NetLog.h"
 #include "net/NetMessage.h"
 
@@ -132,6 +133,8 @@ void Connection::takeStart(QByteArray &data)
                 break;
             }
             if (message.value > m_players) {
+                // the server hears why this copy leaves
+                sendText(MoveCodec::playerCount(m_players));
                 fail(Text::NetTooManyPlayers,
                      {QString::number(m_players), QString::number(qMax(message.value, m_players + 1))});
                 return;

@@ -68,6 +68,9 @@ bool MessageDispatcher::accepts(const NetMessage &message, int fromPlayer) const
         // only the server knows who went away, and it does not speak of itself
         return !server && message.value >= 2 && message.value <= g.state.PlayerCount
             && message.value != g.Network->player();
+    case NetMessage::Kind::Of:
+        // the server's count comes with its variant; a client's at any time, to the server
+        return server ? fromPlayer >= 2 : awaitingVariant();
     case NetMessage::Kind::Txt:
         return !awaitingVariant() && printable(message.text) && rightSender(actor(message), fromPlayer);
     case NetMessage::Kind::COk:

@@ -33,7 +33,7 @@ bool isTurnAction(const NetMessage &message)
 // Notices are between the server and one copy.
 bool isPassedOn(const NetMessage &message)
 {
-    return message.kind != NetMessage::Kind::Gone;
+    return message.kind != NetMessage::Kind::Gone && message.kind != NetMessage::Kind::Of;
 }
 
 } // namespace
@@ -55,7 +55,8 @@ void MessageDispatcher::setNetwork(Connection *network)
     ++m_session;
 }
 
-void MessageDispatcher::expectVariant(std::function<void(Variant)> arrived, std::function<void()> unplayable)
+void MessageDispatcher::expectVariant(std::function<void(Variant)> arrived,
+                                      std::function<void(const NetFailure &)> unplayable)
 {
     m_announcedColumns.reset();
     m_announcedDice.reset();
@@ -98,7 +99,7 @@ void MessageDispatcher::DispatchMessages(QByteArray &msg, int fromPlayer)
         // Every other copy sees what the server accepted, exactly once.
         if (m_network && g.Network && g.Network->isServer() && isPassedOn(message))
             m_network->relay(message.raw, fromPlayer);
-        execute(message);
+        execute(message, fromPlayer);
         if (session != m_session)
             return; // a new game started meanwhile; the rest belonged to the old one
     }
@@ -181,18 +182,41 @@ void MessageDispatcher::variantPart(std::optional<int> &part, int value)
         && !(columns == 6 && dice == 5);
     if (playable && !(columns && dice))
         return; // the other half is still to come
-    m_announcedColumns.reset();
-    m_announcedDice.reset();
-    const auto arrived = std::exchange(m_variantArrived, {});
-    const auto unplayable = std::exchange(m_variantUnplayable, {});
     if (!playable) {
-        unplayable();
+        variantFails({Text::NetBadVariant, {}});
         return;
     }
+    m_announcedColumns.reset();
+    m_announcedDice.reset();
+    m_variantUnplayable = {};
+    const auto arrived = std::exchange(m_variantArrived, {});
     arrived(variantOf(*columns, *dice));
 }
 
-void MessageDispatcher::execute(const NetMessage &message)
+void MessageDispatcher::variantFails(const NetFailure &failure)
+{
+    m_announcedColumns.reset();
+    m_announcedDice.reset();
+    m_variantArrived = {};
+    const auto unplayable = std::exchange(m_variantUnplayable, {});
+    unplayable(failure);
+}
+
+void MessageDispatcher::playerCountOf(int fromPlayer, int players)
+{
+    // Every copy must build the same sheets and ask the same names: a game
+    // of another number of players cannot start with this one.
+    const int ours = g.state.PlayerCount;
+    if (players == ours)
+        return;
+    const QString theirs = QString::number(players);
+    if (fromPlayer == 0)
+        variantFails({Text::NetPlayersDiffer, {QString::number(ours), theirs}});
+    else if (m_network)
+        m_network->refuse(fromPlayer, {Text::NetPeerPlayersDiffer, {QString::number(fromPlayer), theirs, QString::number(ours)}});
+}
+
+void MessageDispatcher::execute(const NetMessage &message, int fromPlayer)
 {
     ChangeGuard guard(g);
     switch (message.kind) {
@@ -225,6 +249,9 @@ void MessageDispatcher::execute(const NetMessage &message)
     case NetMessage::Kind::Gone:
         if (m_network)
             m_network->playerLeft(message.value);
+        break;
+    case NetMessage::Kind::Of:
+        playerCountOf(fromPlayer, message.value);
         break;
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "net/NetFailure.h"
 #include "net/NetMessage.h"
 #include "play/GamePosition.h"
 
@@ -30,8 +31,10 @@ public:
 
     // A client between its "Start" and the variant: "NoC" and "NoD" are
     // awaited in either order. `arrived` runs once both are known and make a
-    // game this program plays; `unplayable` runs instead when they do not.
-    void expectVariant(std::function<void(Variant)> arrived, std::function<void()> unplayable);
+    // game this program plays; `unplayable` runs instead, with the reason,
+    // when they do not or when the server's game has another number of
+    // players ("Of", which a server sends before its variant).
+    void expectVariant(std::function<void(Variant)> arrived, std::function<void(const NetFailure &)> unplayable);
     bool awaitingVariant() const { return bool(m_variantArrived); }
 
     // Executes every whole message at the front of `msg`, in order, and takes
@@ -62,15 +65,17 @@ private:
     static void cutLongText(NetMessage &message);
 
     bool crossedOwnAction(const NetMessage &message, int fromPlayer);
-    void execute(const NetMessage &message);
+    void execute(const NetMessage &message, int fromPlayer);
     void variantPart(std::optional<int> &part, int value);
+    void variantFails(const NetFailure &failure);
+    void playerCountOf(int fromPlayer, int players);
 
     Game &g;
     TalkWindow &m_talk;
     QPointer<Connection> m_network;
     std::optional<GamePosition> m_beforeOwnAction;
     std::function<void(Variant)> m_variantArrived;
-    std::function<void()> m_variantUnplayable;
+    std::function<void(const NetFailure &)> m_variantUnplayable;
     std::optional<int> m_announcedColumns; // "NoC" while the variant is awaited
     std::optional<int> m_announcedDice;    // "NoD" while the variant is awaited
     int m_session = 0;

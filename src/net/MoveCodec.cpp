@@ -55,6 +55,26 @@ QString playerLeft(int player)
     return QStringLiteral("Gone%1").arg(player);
 }
 
+QString seat(int player)
+{
+    return QStringLiteral("Start%1").arg(player);
+}
+
+QString playerCount(int players)
+{
+    return QStringLiteral("Of%1").arg(players);
+}
+
+QString columns(int count)
+{
+    return QStringLiteral("NoC%1").arg(count);
+}
+
+QString dice(int count)
+{
+    return QStringLiteral("NoD%1").arg(count);
+}
+
 std::optional<Move> decode(const NetMessage &message)
 {
     switch (message.kind) {

@@ -26,6 +26,13 @@ QString chatLine(const QString &line);
 
 // The server's notice to its clients that `player`'s copy went away.
 QString playerLeft(int player);
+// The server's word to a client on its seat, and each copy's notice of the
+// number of players its game is set up for.
+QString seat(int player);
+QString playerCount(int players);
+// The server's variant: its columns and its dice.
+QString columns(int count);
+QString dice(int count);
 
 // The move of a turn message (thr, mar, ass, wri, und); nothing for a message
 // that is not a move.

@@ -14,7 +14,7 @@ struct Token {
     NetMessage::Kind kind;
 };
 
-const std::array<Token, 12> Tokens{{
+const std::array<Token, 13> Tokens{{
     {"Start", NetMessage::Kind::Start},
     {"NoC", NetMessage::Kind::NoC},
     {"NoD", NetMessage::Kind::NoD},
@@ -27,6 +27,7 @@ const std::array<Token, 12> Tokens{{
     {"und", NetMessage::Kind::Und},
     {"mes", NetMessage::Kind::Mes},
     {"Gone", NetMessage::Kind::Gone},
+    {"Of", NetMessage::Kind::Of},
 }};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -98,6 +99,7 @@ Args parseArgs(QByteArrayView b, qsizetype at, int dice, NetMessage &m, qsizetyp
     case NetMessage::Kind::Mar:
     case NetMessage::Kind::Und:
     case NetMessage::Kind::Gone:
+    case NetMessage::Kind::Of:
         return digitArg(b, at, m.value, end);
     case NetMessage::Kind::COk:
         end = at;

@@ -25,10 +25,11 @@ struct NetMessage {
         // of theirs can begin a documented message, so a peer that reads only
         // those skips them whole.
         Gone,  // "Gone" d: the server tells its clients that player d's copy went away
+        Of,    // "Of" d: the number of players a copy's game is set up for
     };
 
     Kind kind = Kind::Mes;
-    int value = 0;   // the digit of Start, NoC, NoD, mar, und and Gone
+    int value = 0;   // the digit of Start, NoC, NoD, mar, und, Gone and Of
     int row = 0;     // ass, wri
     int col = 0;     // ass, wri
     QString text;    // the name of txt, the line of mes (without its CR), the digits of thr

@@ -92,14 +92,17 @@ void NetPlay::onConnected()
     if (!m_network->isServer()) {
         // The number is known; the sheets wait for the server's variant.
         m_phase = Phase::AwaitingVariant;
-        m_dispatcher.expectVariant([this](Variant variant) { variantArrived(variant); }, [this] { variantUnplayable(); });
+        m_dispatcher.expectVariant([this](Variant variant) { variantArrived(variant); },
+                                   [this](const NetFailure &failure) { variantUnplayable(failure); });
+        // the server checks that this copy's game has its number of players
+        m_network->sendText(MoveCodec::playerCount(g.state.PlayerCount));
         return;
     }
     frmWait.hide();
     m_phase = Phase::Playing;
     const Variant variant = g.state.ColumnsOption;
-    m_network->sendText(QStringLiteral("NoC%1").arg(columnsOf(variant)));
-    m_network->sendText(QStringLiteral("NoD%1").arg(diceOf(variant)));
+    m_network->sendText(MoveCodec::columns(columnsOf(variant)));
+    m_network->sendText(MoveCodec::dice(diceOf(variant)));
     g.startVariant(variant);
 }
 
@@ -111,13 +114,13 @@ void NetPlay::variantArrived(Variant variant)
     g.startVariant(variant);
 }
 
-void NetPlay::variantUnplayable()
+void NetPlay::variantUnplayable(const NetFailure &failure)
 {
     ChangeGuard guard(g);
     // Nothing can be played with this server: the connection goes, and the
     // wait window says why until the player gives up on the network.
     dropNetwork();
-    frmWait.showFailure(text(Text::NetBadVariant, g.language()));
+    frmWait.showFailure(failure.text(g.language()));
 }
 
 void NetPlay::onFailed(const NetFailure &failure)

@@ -53,7 +53,7 @@ private:
     void onFailed(const NetFailure &failure);
     void onLost(int player, const NetFailure &failure);
     void variantArrived(Variant variant);
-    void variantUnplayable();
+    void variantUnplayable(const NetFailure &failure);
     void playHere();
     void dropNetwork();
 

@@ -282,6 +282,12 @@ const QHash<Text, Pair> &table()
         {Text::NetPlayerLeft,
          {"Player %1 left the game: the server lost the connection to that player, so the game cannot go on. Start a new game to play again.",
           "Igrac %1 je napustio igru: server je izgubio vezu sa njim, pa igra ne moze dalje. Zapocnite novu igru."}},
+        {Text::NetPlayersDiffer,
+         {"This game is set up for %1 players, but the server's game has %2, so the game cannot start. Choose the same number of players on every computer and connect again.",
+          "Ova igra je za %1 igraca, a igra na serveru ima %2, pa igra ne moze da pocne. Izaberite isti broj igraca na svakom racunaru i povezite se ponovo."}},
+        {Text::NetPeerPlayersDiffer,
+         {"Player %1's program is set up for %2 players, but this game has %3, so the game cannot start. Choose the same number of players on every computer and start again.",
+          "Program igraca %1 je podesen za %2 igraca, a ova igra ima %3, pa igra ne moze da pocne. Izaberite isti broj igraca na svakom racunaru i pocnite ponovo."}},
     };
     return texts;
 }

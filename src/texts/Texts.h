@@ -53,6 +53,9 @@ enum class Text {
     NetBadAddress, NetBadPort, NetNoListen, NetHostNotFound, NetRefused, NetConnectFailed, NetServerClosed, NetTooManyPlayers, NetBadVariant, NetPeerLost, NetServerLost, NetPeerFlooded, NetServerFlooded, NetTooLateToChange, NetThrowTakenBack,
     // a client is told which player the server lost: %1 is the player
     NetPlayerLeft,
+    // the copies' numbers of players differ: %1 this copy's, %2 the server's;
+    // on the server %1 the client's player, %2 its copy's count, %3 the game's
+    NetPlayersDiffer, NetPeerPlayersDiffer,
     // computer players and hints
     UnknownSeatsNotListed,
     ComputersFrame, ComputerLabel, MenuGameHint, MenuComputerSpeed,

@@ -177,6 +177,7 @@ void TestDispatcher::dropsHostileInput_data()
     QTest::newRow("this copy's player said to be gone") << 3 << false << 0 << QByteArray("Gone3");
     QTest::newRow("the server said to be gone") << 3 << false << 0 << QByteArray("Gone1");
     QTest::newRow("a player beyond the game gone") << 3 << false << 0 << QByteArray("Gone4");
+    QTest::newRow("a count of players in the middle of a game") << 3 << false << 0 << QByteArray("Of2");
 
     // a client whose own player has the turn: only its own copy acts for him
     QTest::newRow("throw for me") << 2 << false << 0 << QByteArray("thr66666");
@@ -194,6 +195,7 @@ void TestDispatcher::dropsHostileInput_data()
     QTest::newRow("name from a player not being named") << 1 << true << 2 << QByteArray("txtMallory~");
     QTest::newRow("variant from a client") << 1 << true << 2 << QByteArray("NoC6");
     QTest::newRow("a client says another is gone") << 1 << true << 2 << QByteArray("Gone3");
+    QTest::newRow("a count of players from an unknown socket") << 1 << true << 0 << QByteArray("Of2");
 }
 
 void TestDispatcher::dropsHostileInput()
@@ -390,6 +392,10 @@ void TestDispatcher::variantArrivesWhole_data()
     QTest::newRow("5 dice with 6 columns") << QByteArray("NoD5NoC6") << "unplayable";
     QTest::newRow("7 dice") << QByteArray("NoD7") << "unplayable";
     QTest::newRow("no columns") << QByteArray("NoD6NoC0") << "unplayable";
+    // the server's count of players comes first: this copy's game has 2
+    QTest::newRow("the same number of players") << QByteArray("Of2NoC6NoD6") << "game 6 6";
+    QTest::newRow("more players on the server") << QByteArray("Of3NoC6NoD6") << "players 2 3";
+    QTest::newRow("fewer players on the server, after the columns") << QByteArray("NoC6Of1NoD6") << "players 2 1";
 }
 
 void TestDispatcher::variantArrivesWhole()
@@ -398,12 +404,17 @@ void TestDispatcher::variantArrivesWhole()
     QFETCH(QString, outcome);
 
     WaitingClient c;
+    c.game.state.PlayerCount = 2;
     MessageDispatcher &dispatcher = c.dispatcher;
     QStringList heard;
     dispatcher.expectVariant([&](Variant variant) {
         heard << QStringLiteral("game %1 %2").arg(columnsOf(variant)).arg(diceOf(variant));
     },
-                             [&] { heard << QStringLiteral("unplayable"); });
+                             [&](const NetFailure &failure) {
+                                 heard << (failure.id == Text::NetBadVariant
+                                               ? QStringLiteral("unplayable")
+                                               : QStringLiteral("players %1").arg(failure.args.join(u' ')));
+                             });
 
     QByteArray data = bytes + "thr";
     dispatcher.DispatchMessages(data, 0);

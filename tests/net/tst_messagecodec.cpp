@@ -23,6 +23,7 @@ QString describe(const NetMessage &m)
     case K::Und: return QStringLiteral("und %1").arg(m.value);
     case K::Mes: return QStringLiteral("mes [%1]").arg(m.text);
     case K::Gone: return QStringLiteral("Gone %1").arg(m.value);
+    case K::Of: return QStringLiteral("Of %1").arg(m.value);
     }
     return {};
 }
@@ -96,6 +97,8 @@ void TestMessageCodec::cuts_data()
     QTest::newRow("two chat lines, one empty") << QByteArray("meshello there\rmes\r") << 6 << L{"mes [hello there]", "mes []"} << QByteArray();
     QTest::newRow("und 1") << QByteArray("und1") << 6 << L{"und 1"} << QByteArray();
     QTest::newRow("mar with any digit (range is checked later)") << QByteArray("mar9") << 6 << L{"mar 9"} << QByteArray();
+    QTest::newRow("a seat, the count of players, the variant")
+        << QByteArray("Start2Of3NoC4NoD5") << 6 << L{"Start 2", "Of 3", "NoC 4", "NoD 5"} << QByteArray();
     QTest::newRow("a player gone, then chat") << QByteArray("Gone3meshi\r") << 6 << L{"Gone 3", "mes [hi]"} << QByteArray();
 
     // unfinished: kept for the next read
@@ -219,14 +222,18 @@ void TestMessageCodec::noticesPassDocumentedReaders()
     // skips a notice whole and reads the documented message behind it.
     const QList<QByteArray> documented{"Start", "NoC", "NoD", "txt", "cOK", "thr", "mar", "ass", "wri", "und", "mes"};
     for (int player = 1; player <= 9; ++player) {
-        const QByteArray notice = MessageCodec::encode(MoveCodec::playerLeft(player));
-        QVERIFY(!notice.isEmpty());
-        for (const char byte : notice)
-            for (const QByteArray &token : documented)
-                QVERIFY2(byte != token.front(), notice.constData());
-        // and this reader takes it for what it is
-        QByteArray buffer = notice;
-        QCOMPARE(cutAll(buffer, 6), QStringList{QStringLiteral("Gone %1").arg(player)});
+        const QList<QPair<QString, QString>> notices{
+            {MoveCodec::playerLeft(player), QStringLiteral("Gone %1").arg(player)},
+            {MoveCodec::playerCount(player), QStringLiteral("Of %1").arg(player)}};
+        for (const auto &[text, read] : notices) {
+            const QByteArray notice = MessageCodec::encode(text);
+            for (const char byte : notice)
+                for (const QByteArray &token : documented)
+                    QVERIFY2(byte != token.front(), notice.constData());
+            // and this reader takes it for what it is
+            QByteArray buffer = notice;
+            QCOMPARE(cutAll(buffer, 6), QStringList{read});
+        }
     }
 }
 

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void unusableAddress_data();
     void unusableAddress();
     void serverGameHasMorePlayers();
+    void playerCountsMustAgree_data();
+    void playerCountsMustAgree();
     void seatOfTheServerIsNoSeat();
     void unplayableVariantIsTold_data();
     void unplayableVariantIsTold();
@@ -559,6 +561,70 @@ void TestNetGame::serverGameHasMorePlayers()
              text(Text::NetTooManyPlayers, Language::English).arg(2).arg(3));
     QCOMPARE(client.game.sheetCount(), 0); // nothing was built from the server's variant
     QVERIFY(waitUntil([&] { return socket->state() != QAbstractSocket::ConnectedState; }));
+}
+
+void TestNetGame::playerCountsMustAgree_data()
+{
+    QTest::addColumn<QList<int>>("counts"); // the players each copy is set up for, the server's first
+    QTest::addColumn<int>("odd");           // the copy set up for another number
+    QTest::addColumn<QString>("oddTold");   // what its wait window says
+
+    const auto differ = [](int mine, int server) {
+        return text(Text::NetPlayersDiffer, Language::English).arg(mine).arg(server);
+    };
+    QTest::newRow("a client of 3 joins a game of 2") << QList<int>{2, 3} << 2 << differ(3, 2);
+    QTest::newRow("a client of 2 takes the second seat of 3") << QList<int>{3, 2, 3} << 2 << differ(2, 3);
+    QTest::newRow("a client of 4 takes the last seat of 3") << QList<int>{3, 3, 4} << 3 << differ(4, 3);
+    QTest::newRow("a client of 3 is given the fourth seat of 4")
+        << QList<int>{4, 4, 4, 3} << 4 << text(Text::NetTooManyPlayers, Language::English).arg(3).arg(4);
+}
+
+void TestNetGame::playerCountsMustAgree()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(int, odd);
+    QFETCH(QString, oddTold);
+
+    NetTable t(int(counts.size()), 0);
+    for (int p = 1; p <= t.size(); ++p)
+        t.copy(p).game.state.PendingPlayerCount = counts.at(p - 1);
+    t.copy(1).startServer();
+    for (int p = 2; p <= t.size(); ++p) {
+        t.copy(p).startClient(loopback(t.copy(1).serverPort()));
+        QVERIFY(waitUntil([&] { return t.copy(1).net.Network()->MaxSocket() == p - 1 || t.copy(1).player() == 1; }));
+    }
+
+    // the copy that differs says why it cannot play, and builds nothing
+    NetCopy &oddCopy = t.copy(odd);
+    QVERIFY(waitUntil([&] { return oddCopy.net.frmWait.failed; }));
+    QCOMPARE(oddCopy.net.frmWait.lblStatus, oddTold);
+    QVERIFY(oddCopy.net.frmWait.visible);
+    QCOMPARE(oddCopy.game.sheetCount(), 0);
+    QVERIFY(!oddCopy.game.frmNames.visible);
+
+    // the server names the player and his count; the other clients hear who left
+    QVERIFY(waitUntil([&] {
+        for (int p = 1; p <= t.size(); ++p)
+            if (p != odd && t.copy(p).ui.messages.isEmpty())
+                return false;
+        return true;
+    }));
+    QVERIFY(!waitUntil([] { return false; }, 200)); // nothing else is on its way
+    const QString title = text(Text::NetFailureTitle, Language::English) + QStringLiteral(": ");
+    QCOMPARE(t.copy(1).ui.messages,
+             QStringList{title + text(Text::NetPeerPlayersDiffer, Language::English).arg(odd).arg(counts.at(odd - 1)).arg(counts.at(0))});
+    for (int p = 2; p <= t.size(); ++p)
+        if (p != odd)
+            QCOMPARE(t.copy(p).ui.messages, QStringList{title + text(Text::NetPlayerLeft, Language::English).arg(odd)});
+    QVERIFY(oddCopy.ui.messages.isEmpty());
+    // no names dialog waits for a game that cannot start
+    for (int p = 1; p <= t.size(); ++p)
+        QVERIFY(!t.copy(p).game.frmNames.visible);
+
+    // and the odd copy plays here once it gives up on the network
+    oddCopy.net.frmWait.cmdCancel_Click();
+    QCOMPARE(oddCopy.game.sheetCount(), counts.at(odd - 1));
+    QVERIFY(oddCopy.game.frmNames.visible);
 }
 
 void TestNetGame::seatOfTheServerIsNoSeat()

@@ -62,7 +62,7 @@ struct AgainstServer {
     {
         server.startServer();
         raw = std::make_unique<RawPeer>(server.serverPort());
-        opening = raw->hear("Start2NoC4NoD5");
+        opening = raw->hear("NoD5");
         Game &g = server.game;
         g.frmNames.txtName_Change(QStringLiteral("A"));
         g.frmNames.txtName_Change(QStringLiteral("Al"));
@@ -163,7 +163,7 @@ void TestRawPeer::serverSpeaksTheWireFormat()
 {
     AgainstServer t;
     QVERIFY(t.setUp());
-    QCOMPARE(t.opening, QByteArray("Start2NoC4NoD5txtA~txtAl~cOKthr35126mar1wri0c1"));
+    QCOMPARE(t.opening, QByteArray("Start2Of2NoC4NoD5txtA~txtAl~cOKthr35126mar1wri0c1"));
     QCOMPARE(t.server.game.PlayerNames[2], QStringLiteral("Bo").leftJustified(20));
     QCOMPARE(t.server.game.sheet(2).caption, QStringLiteral(" 2 : Bo                  "));
     QCOMPARE(cellText(t.server.game.sheet(1).griMain.at(Ones, 1)), QStringLiteral("1"));
@@ -352,7 +352,8 @@ void TestRawPeer::refusedMessagesAreNotRelayed()
     RawPeer raw(server.serverPort());
     QVERIFY(waitUntil([&] { return server.net.Network()->MaxSocket() == 1; }));
     three.startClient(loopback(server.serverPort()));
-    QCOMPARE(raw.hear("NoD5"), QByteArray("Start2NoC4NoD5"));
+    // the count of players is a notice this peer need not understand
+    QCOMPARE(raw.hear("NoD5"), QByteArray("Start2Of3NoC4NoD5"));
     QCOMPARE(three.player(), 3);
     QVERIFY(waitUntil([&] { return three.playing() && three.game.frmNames.visible; }));
 
@@ -441,7 +442,8 @@ void TestRawPeer::clientAgainstRawServer()
     client.game.frmNames.txtName_Change(QStringLiteral("C"));
     client.game.frmNames.txtName_Change(QStringLiteral("Cy"));
     client.game.frmNames.cmdOk_Click();
-    QCOMPARE(raw.hear("cOK"), QByteArray("txtC~txtCy~cOK"));
+    // the client tells its count of players, which this server does not read
+    QCOMPARE(raw.hear("cOK"), QByteArray("Of2txtC~txtCy~cOK"));
 
     // the server's player plays his turn, then tries to play the client's
     QVERIFY(sendAndWait("thr123456wri0c0"));
