@@ -153,6 +153,9 @@ Q_SIGNALS:
     void changed();
     // The players' sheets were thrown away: a new game or an opened one replaces them.
     void sheetsUnloaded();
+    // A new game begins in place of the one on the table (Game > New, Options,
+    // a network game, giving up); an opened game is not new.
+    void newGameBegun();
 
 private:
     Verdict judgeUndo(int player) const;

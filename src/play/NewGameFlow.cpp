@@ -65,6 +65,7 @@ void NewGameFlow::NewGame()
     GameState &s = g.state;
     g.dice.unloadWindow();
     UnloadSheets();
+    Q_EMIT g.newGameBegun();
     if (s.PendingPlayerCount != 0) {
         s.PlayerCount = s.PendingPlayerCount;
         s.PendingPlayerCount = 0;

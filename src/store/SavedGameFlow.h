@@ -18,7 +18,7 @@ public:
     static inline const QString FileFilter = QStringLiteral("Zarn Files(*.zrn)");
 
     void mnuGameOpen_Click();
-    // With no file in use yet, the same as Save As.
+    // With no file in use (none yet, or a new game began), the same as Save As.
     void mnuGameSave_Click();
     void mnuGameSaveAs_Click();
 

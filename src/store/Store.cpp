@@ -17,12 +17,15 @@ Store::Store(Game &game)
 {
     // an entry on view belongs to the game it was opened in
     m_sheetsUnloaded = QObject::connect(&game, &Game::sheetsUnloaded, &game, [this] { frmSco.closeScoreSheet(); });
+    // the file of the game before is not this game's: Save asks for one
+    m_newGameBegun = QObject::connect(&game, &Game::newGameBegun, &game, [this] { GameFileName.clear(); });
 }
 
 Store::~Store()
 {
     // The store is built beside the game and may go first.
     QObject::disconnect(m_sheetsUnloaded);
+    QObject::disconnect(m_newGameBegun);
     if (g.results == this)
         g.results = nullptr;
 }

@@ -51,7 +51,7 @@ public:
     void UpdateDuelScore() override;
 
     QString StartupDir;
-    QString GameFileName;                // the saved game in use; a new game keeps it
+    QString GameFileName;                // the saved game in use; a new game forgets it
     FileChooser *fileChooser = nullptr;  // the shell's open and save dialogs
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
     std::function<bool(const QString &dir)> folderWritable = &Store::isWritableFolder;
@@ -68,4 +68,5 @@ private:
 
     Game &g;
     QMetaObject::Connection m_sheetsUnloaded;
+    QMetaObject::Connection m_newGameBegun;
 };

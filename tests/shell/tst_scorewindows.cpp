@@ -20,6 +20,7 @@ private Q_SLOTS:
     void duelScoresWindow();
     void fileDialogFilter();
     void saveAsGoesThroughTheDialog();
+    void saveAfterANewGameAsksForAFile();
 };
 
 void TestScoreWindows::bestScoresShowTheChosenList()
@@ -142,6 +143,40 @@ void TestScoreWindows::saveAsGoesThroughTheDialog()
     QCOMPARE(f.store.GameFileName, path);
     QCOMPARE(QFileInfo(path).size(), 14 + 150);
     QCOMPARE(f.game.state.SaveLoadCount, 1);
+}
+
+// F2 and Ctrl+S one after the other must not put the new game over the file
+// of the last one.
+void TestScoreWindows::saveAfterANewGameAsksForAFile()
+{
+    ShellFixture f;
+    const QString path = f.startupDir.filePath(QStringLiteral("game.zrn"));
+    f.window.action(MainMenu::mnuGameSaveAs)->trigger();
+    auto *dialog = f.window.findChild<QFileDialog *>(QStringLiteral("cmdOpen"));
+    QVERIFY(dialog);
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+    QVERIFY(!dialog->isVisible());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray saved = file.readAll();
+    file.close();
+
+    QAction *newGame = f.window.action(MainMenu::mnuGameNew);
+    QCOMPARE(newGame->shortcut(), QKeySequence(Qt::Key_F2));
+    newGame->trigger();
+    f.enterNames({QStringLiteral("Bob")});
+    f.window.action(MainMenu::mnuGameSave)->trigger();
+    QFileDialog *asked = nullptr;
+    for (QFileDialog *open : f.window.findChildren<QFileDialog *>(QStringLiteral("cmdOpen")))
+        if (open->isVisible())
+            asked = open;
+    QVERIFY(asked);
+    QCOMPARE(asked->acceptMode(), QFileDialog::AcceptSave);
+    QMetaObject::invokeMethod(asked, "reject");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), saved);
+    QCOMPARE(f.store.GameFileName, QString());
 }
 
 QTEST_MAIN(TestScoreWindows)

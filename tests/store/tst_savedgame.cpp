@@ -2,6 +2,7 @@
 #include "AutoPlayer.h"
 #include "StoreFixture.h"
 #include "play/DiceFlow.h"
+#include "play/MainMenu.h"
 #include "play/NewGameFlow.h"
 #include "play/Percentages.h"
 #include "play/TurnFlow.h"
@@ -274,13 +275,71 @@ private Q_SLOTS:
         f.chooser.reply(QString());
         QCOMPARE(f.game.state.SaveLoadCount, 2);
 
-        // a new game keeps the file name and saves into it at once
+        // a new game forgets the file: its Save asks where, and the old game stays
+        const QByteArray oldGame = f.bytes(QStringLiteral("a.zrn"));
         f.game.newGame.NewGame();
         f.game.frmNames.cmdOk_Click();
         QCOMPARE(f.game.state.SaveLoadCount, 0);
         f.store.savedGames.mnuGameSave_Click();
-        QCOMPARE(f.chooser.asked, 3);
-        QCOMPARE(f.bytes(QStringLiteral("a.zrn")).right(2), QByteArray("\x01\x00", 2));
+        QCOMPARE(f.chooser.asked, 4);
+        QCOMPARE(f.chooser.lastPurpose, FileChooser::Purpose::Save);
+        f.chooser.reply(f.path(QStringLiteral("b.zrn")));
+        QCOMPARE(f.bytes(QStringLiteral("a.zrn")), oldGame);
+        QCOMPARE(f.bytes(QStringLiteral("b.zrn")).right(2), QByteArray("\x01\x00", 2));
+    }
+
+    // Whatever way a new game starts, the file of the game before is no
+    // longer the one in use: Save asks, and a cancel leaves that file alone.
+    void newGameForgetsTheFileInUse_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Game > New") << QStringLiteral("new");
+        QTest::newRow("Options") << QStringLiteral("options");
+        QTest::newRow("network game") << QStringLiteral("network");
+        QTest::newRow("give up") << QStringLiteral("give up");
+    }
+
+    void newGameForgetsTheFileInUse()
+    {
+        QFETCH(QString, way);
+        StoreFixture f(2, 1);
+        // the network's answer, as a server gives it: the game goes on with its variant
+        struct ServerStarter : NetworkStarter {
+            Game *game = nullptr;
+            void beginNetworkGame() override { game->startVariant(game->state.ColumnsOption); }
+        } starter;
+        starter.game = &f.game;
+        f.game.networkStarter = &starter;
+        f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5});
+        f.saveAs(QStringLiteral("old.zrn"));
+        QVERIFY(f.store.savedGames.openFile(f.path(QStringLiteral("old.zrn"))));
+        const QByteArray oldGame = f.bytes(QStringLiteral("old.zrn"));
+
+        MainMenu menu(f.game);
+        if (way == QStringLiteral("new")) {
+            menu.mnuGameNew_Click();
+        } else if (way == QStringLiteral("give up")) {
+            menu.GiveUp(true);
+        } else {
+            menu.mnuOptions_Click();
+            f.game.frmOptions.setNetwork(way == QStringLiteral("network"));
+            f.game.frmOptions.cmdOk_Click();
+            QCOMPARE(f.game.state.NetworkGame, way == QStringLiteral("network"));
+        }
+        while (f.game.frmNames.visible)
+            f.game.frmNames.cmdOk_Click();
+        QVERIFY(f.game.frmDices.loaded);
+        QCOMPARE(f.store.GameFileName, QString());
+
+        f.writeTurn(Twos, 1, {2, 2, 2, 3, 4, 5});
+        const int asked = f.chooser.asked;
+        f.store.savedGames.mnuGameSave_Click();
+        QCOMPARE(f.chooser.asked, asked + 1);
+        QCOMPARE(f.chooser.lastPurpose, FileChooser::Purpose::Save);
+        f.chooser.reply(QString());
+        QCOMPARE(f.bytes(QStringLiteral("old.zrn")), oldGame);
+        QCOMPARE(f.store.GameFileName, QString());
+        QVERIFY(f.ui.messages.isEmpty());
     }
 
     // The count stops at its limit, so whatever Save and Open write back at
