@@ -31,6 +31,12 @@ void MdiPlacement::place(QMdiArea *area, QMdiSubWindow *window, const QRect &inA
     window->setGeometry(inArea.translated(-scrolled(area)));
 }
 
+QRect MdiPlacement::shiftedAcrossIntoView(const QMdiArea *area, const QRect &inArea)
+{
+    const QRect view = area->viewport()->rect().translated(scrolled(area));
+    return inArea.translated(-shiftInto(inArea.left(), inArea.right(), view.left(), view.right()), 0);
+}
+
 void MdiPlacement::bringIntoView(QMdiArea *area, QMdiSubWindow *window)
 {
     if (!window || !window->isVisible() || window->isMaximized())

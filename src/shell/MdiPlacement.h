@@ -19,6 +19,11 @@ QPoint scrolled(const QMdiArea *area);
 // Puts `window` at `inArea`, a rectangle of the whole area.
 void place(QMdiArea *area, QMdiSubWindow *window, const QRect &inArea);
 
+// Where `inArea`, a rectangle of the whole area, goes when moved across the
+// least that shows it whole in the view as the area is scrolled now; one wider
+// than the view shows its left edge. Its height is left to scrolling.
+QRect shiftedAcrossIntoView(const QMdiArea *area, const QRect &inArea);
+
 // Scrolls the area the least that shows `window` whole; a window larger than
 // the view shows its top left corner.
 void bringIntoView(QMdiArea *area, QMdiSubWindow *window);

@@ -195,6 +195,7 @@ void ZarnWindow::syncDiceWindow(bool newGame)
     if (created || newGame || wanted != m_diceApplied) {
         MdiPlacement::place(m_mdi, m_diceWindow, wanted);
         m_diceApplied = wanted;
+        m_diceHome = m_diceShifted = m_diceWindow->geometry().translated(MdiPlacement::scrolled(m_mdi));
     }
     if (created)
         m_diceWindow->raise();
@@ -280,10 +281,8 @@ void ZarnWindow::applyFocus()
     const int p = m_game.state.CurrentPlayer;
     const bool sheetWaits = p >= 1 && p <= m_sheets.size() && m_sheets[p - 1].model && m_game.frmDices.loaded
         && !m_game.frmDices.enabled && m_game.currentSheet().griMain.Enabled;
-    if (sheetWaits && !m_sheetWaited && !m_names->isVisible()) {
-        activate(m_sheets[p - 1].window);
-        m_sheets[p - 1].view->setFocus();
-    }
+    if (sheetWaits && !m_sheetWaited && !m_names->isVisible())
+        showSheetToWrite(p);
     m_sheetWaited = sheetWaits;
     showTurn();
     if (m_game.focusSerial() == m_focusSerial)
@@ -302,10 +301,8 @@ void ZarnWindow::applyFocus()
         break;
     case Focus::Sheet: {
         const int p = m_game.state.CurrentPlayer;
-        if (p >= 1 && p <= m_sheets.size()) {
-            activate(m_sheets[p - 1].window);
-            m_sheets[p - 1].view->setFocus();
-        }
+        if (p >= 1 && p <= m_sheets.size())
+            showSheetToWrite(p);
         break;
     }
     case Focus::None:
@@ -315,8 +312,8 @@ void ZarnWindow::applyFocus()
 
 void ZarnWindow::showTurn()
 {
-    // A turn starts: its player's sheet comes into view, then the dice window
-    // where the turn begins, with as much of the sheet as fits beside it.
+    // A turn starts: its player's sheet comes into view, and the dice window
+    // where the turn begins beside it.
     const GameState &s = m_game.state;
     const int p = s.CurrentPlayer;
     if (!m_diceWindow || !m_game.frmDices.loaded || m_names->isVisible() || p < 1 || p > m_sheets.size())
@@ -326,7 +323,32 @@ void ZarnWindow::showTurn()
         return;
     m_turnShown = turn;
     MdiPlacement::bringIntoView(m_mdi, m_sheets[p - 1].window);
+    keepDiceBesideTheSheet();
     MdiPlacement::bringIntoView(m_mdi, m_diceWindow);
+}
+
+void ZarnWindow::showSheetToWrite(int player)
+{
+    activate(m_sheets[player - 1].window);
+    keepDiceBesideTheSheet();
+    m_sheets[player - 1].view->setFocus();
+}
+
+void ZarnWindow::keepDiceBesideTheSheet()
+{
+    // The dice window lies below the sheets. When the view has scrolled across
+    // to a sheet, the dice window comes along into view, so that the dice show
+    // while a cell is chosen; when its own place shows again, it goes back there.
+    QMdiSubWindow *dice = m_diceWindow;
+    if (!dice || !dice->isVisible() || dice->isMaximized() || dice->isMinimized())
+        return;
+    const QRect now = dice->geometry().translated(MdiPlacement::scrolled(m_mdi));
+    if (now != m_diceShifted)
+        m_diceHome = now; // the player moved it: its place is where he put it
+    const QRect wanted = MdiPlacement::shiftedAcrossIntoView(m_mdi, m_diceHome);
+    if (wanted != now)
+        MdiPlacement::place(m_mdi, dice, wanted);
+    m_diceShifted = dice->geometry().translated(MdiPlacement::scrolled(m_mdi));
 }
 
 void ZarnWindow::refresh()

@@ -84,6 +84,8 @@ private:
     void syncScoreWindows();
     void applyFocus();
     void showTurn();
+    void showSheetToWrite(int player);
+    void keepDiceBesideTheSheet();
     void activate(QMdiSubWindow *window); // makes it the active window and brings it into view
     void flushMessages();
 
@@ -105,6 +107,10 @@ private:
     QList<SheetChild> m_sheets;
     QPointer<QMdiSubWindow> m_diceWindow;
     QRect m_diceApplied;
+    // In the whole area: the dice window's own place (the game's or where the
+    // player put it), and where it was last put to stay in view.
+    QRect m_diceHome;
+    QRect m_diceShifted;
     QPointer<QMdiSubWindow> m_scoresWindow;
     QPointer<QMdiSubWindow> m_scoreSheetWindow;
     const void *m_scoreSheetModel = nullptr;

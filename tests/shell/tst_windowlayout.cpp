@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 
 #include "rules/SheetLayout.h"
+#include "shell/MdiPlacement.h"
 #include "shell/ScoreWindows.h"
 #include "shell/SheetLook.h"
 
@@ -38,6 +39,12 @@ bool inView(ShellFixture &f, QWidget *view)
     return across && down;
 }
 
+// Where `widget` shows in the area's view.
+QRect inViewport(ShellFixture &f, QWidget *widget)
+{
+    return QRect(widget->mapTo(f.window.mdiArea()->viewport(), QPoint(0, 0)), widget->size());
+}
+
 // A game of `players` in variant `columnsOption`, the main window at `size`.
 void playInWindow(ShellFixture &f, int players, int columnsOption, const QSize &size)
 {
@@ -70,6 +77,9 @@ class TestWindowLayout : public QObject {
 private Q_SLOTS:
     void everySheetCanBeReached_data();
     void everySheetCanBeReached();
+    void diceShowBesideTheSheetWhileACellIsChosen_data();
+    void diceShowBesideTheSheetWhileACellIsChosen();
+    void diceWindowMovedByThePlayerKeepsItsPlace();
     void aWindowClickedDoesNotScroll();
     void bestScoresEntryComesIntoView();
     void onePlayerGameKeepsTheWindowAsItIs();
@@ -127,6 +137,76 @@ void TestWindowLayout::everySheetCanBeReached()
     }
     QCOMPARE(f.game.state.CurrentPlayer, 1);
     QVERIFY(inView(f, f.diceView()));
+}
+
+void TestWindowLayout::diceShowBesideTheSheetWhileACellIsChosen_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("columnsOption");
+    QTest::addColumn<QSize>("window");
+    for (const QSize size : {QSize(1024, 768), QSize(1280, 1024)})
+        for (int columnsOption : {1, 2})
+            for (int players = 1; players <= 4; ++players) {
+                const QString name = QStringLiteral("%1 players, %2 columns, %3x%4")
+                                         .arg(players).arg(columnsOption == 1 ? 4 : 6).arg(size.width()).arg(size.height());
+                QTest::newRow(qPrintable(name)) << players << columnsOption << size;
+            }
+}
+
+void TestWindowLayout::diceShowBesideTheSheetWhileACellIsChosen()
+{
+    QFETCH(int, players);
+    QFETCH(int, columnsOption);
+    QFETCH(QSize, window);
+    ShellFixture f;
+    playInWindow(f, players, columnsOption, window);
+    QMdiArea *area = f.window.mdiArea();
+    auto diceInArea = [&] { return f.subWindowOf(f.diceView())->pos() + MdiPlacement::scrolled(area); };
+    const QPoint diceHome = diceInArea();
+    // two rounds: the dice window goes back to its place when the first sheet shows again
+    for (int turn = 0; turn < 2 * players; ++turn) {
+        const int p = f.game.state.CurrentPlayer;
+        const QString who = QStringLiteral("player %1").arg(p);
+        QVERIFY2(inView(f, f.diceView()), qPrintable(who + QStringLiteral(", throwing")));
+        if (p == 1)
+            QCOMPARE(diceInArea(), diceHome);
+        for (int t = 0; t < 3; ++t)
+            f.throwDice({1, 1, 2, 3, 4, 5});
+        QCOMPARE(f.game.frmDices.lblTalk, QStringLiteral("Where to write?"));
+        // the cell is chosen with the dice in sight, and Check is there to press
+        QVERIFY2(inView(f, f.sheet(p)), qPrintable(who));
+        QVERIFY2(inView(f, f.diceView()), qPrintable(who));
+        SheetView *sheet = f.sheet(p);
+        QVERIFY(sheet->cmdCheck()->isVisible());
+        const QRect diceWindow = f.subWindowOf(f.diceView())->geometry();
+        QVERIFY2(!diceWindow.intersects(inViewport(f, sheet->cmdCheck())), qPrintable(who));
+        const QRect lastRow = sheet->cellGeometry(ColumnTotal, 0).translated(inViewport(f, sheet).topLeft());
+        QVERIFY2(!diceWindow.intersects(lastRow), qPrintable(who));
+        for (int d = 0; d < f.game.state.dice(); ++d)
+            QVERIFY2(!f.subWindowOf(sheet)->geometry().intersects(inViewport(f, f.diceView()->die(d))),
+                     qPrintable(who + QStringLiteral(", die %1").arg(d)));
+        f.clickCell(Ones + turn / players, 1, p); // the free column
+        QCOMPARE(f.game.state.CurrentPlayer, p % players + 1);
+    }
+}
+
+void TestWindowLayout::diceWindowMovedByThePlayerKeepsItsPlace()
+{
+    ShellFixture f;
+    playInWindow(f, 4, 2, QSize(1024, 768));
+    QMdiArea *area = f.window.mdiArea();
+    QMdiSubWindow *dice = f.subWindowOf(f.diceView());
+    const QPoint put(150, 420);
+    dice->move(put - MdiPlacement::scrolled(area));
+    for (int turn = 0; turn < 5; ++turn) {
+        const int p = f.game.state.CurrentPlayer;
+        for (int t = 0; t < 3; ++t)
+            f.throwDice({6, 6, 6, 6, 6, 6});
+        QVERIFY2(inView(f, f.diceView()), qPrintable(QStringLiteral("player %1").arg(p)));
+        f.clickCell(turn < 4 ? Sixes : Fives, 1, p);
+    }
+    QCOMPARE(f.game.state.CurrentPlayer, 2);
+    QCOMPARE(dice->pos() + MdiPlacement::scrolled(area), put);
 }
 
 void TestWindowLayout::aWindowClickedDoesNotScroll()
