@@ -36,6 +36,12 @@ void OptionsDialog::playersScroll_Change(int value)
     lblPlayerNumber = QString::number(value);
 }
 
+void OptionsDialog::setNetwork(bool checked)
+{
+    ChangeGuard guard(g); // the view greys or frees the computer boxes
+    chkNetwork = checked;
+}
+
 void OptionsDialog::chkComputer_Click(int seat, bool checked)
 {
     ChangeGuard guard(g);

@@ -18,7 +18,8 @@ public:
     void show();                 // Form_Load and show
     void playersScroll_Change(int value);
     void optCols_Click(int index);
-    void setNetwork(bool checked) { chkNetwork = checked; }
+    // "Network game?": the computer boxes follow it (people only over the network)
+    void setNetwork(bool checked);
     void chkComputer_Click(int seat, bool checked); // seat 0..3 for players 1..4
     // A seat can go to the computer in a local game, up to the players chosen.
     bool computerSeatOpen(int seat) const { return !chkNetwork && seat >= 0 && seat < ChosenPlayers; }

@@ -400,6 +400,46 @@ private Q_SLOTS:
         }
     }
 
+    // The computer boxes follow "Network game?" both ways, within the number
+    // of players, and the windows hear of every change.
+    void computerBoxesFollowTheNetworkBox()
+    {
+        GameFixture f(1, 1);
+        OptionsDialog &options = f.game.frmOptions;
+        int told = 0;
+        QObject::connect(&f.game, &Game::changed, &f.game, [&told] { ++told; });
+        const auto open = [&options] {
+            QList<int> seats;
+            for (int seat = 0; seat < MaxPlayers; ++seat)
+                if (options.computerSeatOpen(seat))
+                    seats << seat;
+            return seats;
+        };
+        options.show();
+        options.playersScroll_Change(3);
+        options.chkComputer_Click(1, true);
+        QCOMPARE(open(), (QList<int>{0, 1, 2}));
+
+        told = 0;
+        options.setNetwork(true);
+        QCOMPARE(told, 1);
+        QCOMPARE(open(), QList<int>{});
+        options.playersScroll_Change(4);
+        QCOMPARE(open(), QList<int>{});
+
+        told = 0;
+        options.setNetwork(false);
+        QCOMPARE(told, 1);
+        QCOMPARE(open(), (QList<int>{0, 1, 2, 3}));
+        options.playersScroll_Change(2);
+        QCOMPARE(open(), (QList<int>{0, 1}));
+        // the tick made before survives the round trip and still counts
+        QVERIFY(options.chkComputer[1]);
+        f.game.menu.optionsStatistics = true; // no names to ask
+        options.cmdOk_Click();
+        QVERIFY(f.game.state.computerSeat[2]);
+    }
+
     void sheetSaysComputerInTheLanguage()
     {
         GameFixture f(2, 2);

@@ -29,6 +29,7 @@ private Q_SLOTS:
     void duelOptionTogglesAndIsGreyedForOnePlayer();
     void optionsDialogStartsTheChosenGame();
     void optionsNetworkWithOnePlayerWarns();
+    void computerBoxesFollowTheNetworkBox();
     void messageBoxRunsWhatWaitsForIt();
     void optionsCancelKeepsTheGame();
     void giveUp_data();
@@ -246,6 +247,25 @@ void TestMainWindow::optionsNetworkWithOnePlayerWarns()
     QVERIFY(!options->isVisible());
     QVERIFY(!f.game.state.NetworkGame);
     QVERIFY(f.window.namesDialog()->isVisible());
+}
+
+void TestMainWindow::computerBoxesFollowTheNetworkBox()
+{
+    ShellFixture f;
+    f.window.action(MainMenu::mnuOptions)->trigger();
+    OptionsDialogView *options = f.window.optionsDialog();
+    options->playersScroll()->setValue(2);
+    const auto enabled = [options] {
+        QList<bool> boxes;
+        for (int seat = 0; seat < 4; ++seat)
+            boxes << options->chkComputer(seat)->isEnabled();
+        return boxes;
+    };
+    QCOMPARE(enabled(), (QList<bool>{true, true, false, false}));
+    QTest::mouseClick(options->chkNetwork(), Qt::LeftButton);
+    QCOMPARE(enabled(), (QList<bool>{false, false, false, false}));
+    QTest::mouseClick(options->chkNetwork(), Qt::LeftButton);
+    QCOMPARE(enabled(), (QList<bool>{true, true, false, false}));
 }
 
 void TestMainWindow::messageBoxRunsWhatWaitsForIt()
