@@ -62,6 +62,8 @@ void Advisor::mnuGameHint_Click()
     }
     m_hint = m_engine.decide(currentPosition(g));
     m_position = position();
+    // the player's total is no longer his own work alone
+    g.state.hintTaken[g.state.CurrentPlayer] = true;
     w.lblTalk = describe(m_hint, g.language());
     w.lblTalkVisible = true;
 }

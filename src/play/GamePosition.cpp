@@ -4,6 +4,8 @@
 #include "play/Game.h"
 #include "play/UndoFlow.h"
 
+#include <algorithm>
+
 GamePosition::GamePosition(const Game &game)
     : m_state(game.state)
     , m_dice(game.frmDices)
@@ -23,7 +25,12 @@ bool GamePosition::restoreTo(Game &game) const
             return false;
     }
     ChangeGuard guard(game);
+    // a hint asked meanwhile was seen all the same: going back does not unask it
+    bool hintTaken[MaxPlayers + 1];
+    std::copy(std::begin(game.state.hintTaken), std::end(game.state.hintTaken), hintTaken);
     game.state = m_state;
+    for (int p = 0; p <= MaxPlayers; ++p)
+        game.state.hintTaken[p] = game.state.hintTaken[p] || hintTaken[p];
     game.frmDices = m_dice;
     for (size_t i = 0; i < m_sheets.size(); ++i)
         *game.Sheets[i] = m_sheets[i];

@@ -25,6 +25,7 @@ void Game::resume(const SavedPosition &saved)
         PlayerNames[p] = player.name;
         s.computerSeat[p] = player.marks.computer;
         s.seatUnknown[p] = player.marks.seatUnknown;
+        s.hintTaken[p] = player.marks.hinted;
         newGame.createSheet(p);
         SheetWindow &sheet = this->sheet(p);
         for (int c = 0; c < saved.columns(); ++c)

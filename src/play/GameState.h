@@ -45,6 +45,9 @@ struct GameState {
     // Players whose totals stay out of the best-score lists: the game was
     // opened from a file that had lost whether the computer played them.
     bool seatUnknown[MaxPlayers + 1] = {};
+    // Players who asked for a hint in this game: their totals stay out of the
+    // best-score lists, which compare what people reach on their own.
+    bool hintTaken[MaxPlayers + 1] = {};
 
     int columns() const { return columnsOf(variant); } // NoC
     int dice() const { return diceOf(variant); }       // NoD

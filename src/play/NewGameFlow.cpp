@@ -22,6 +22,7 @@ void NewGameFlow::UnloadSheets()
     g.Sheets.clear();
     std::fill(std::begin(g.state.computerSeat), std::end(g.state.computerSeat), false);
     std::fill(std::begin(g.state.seatUnknown), std::end(g.state.seatUnknown), false);
+    std::fill(std::begin(g.state.hintTaken), std::end(g.state.hintTaken), false);
     Q_EMIT g.sheetsUnloaded();
 }
 

@@ -11,8 +11,9 @@
 struct SeatMarks {
     bool computer = false;    // the computer plays the seat
     bool seatUnknown = false; // a file of this game lost whether the computer played the seat
+    bool hinted = false;      // the player asked for a hint in this game
 
-    bool any() const { return computer || seatUnknown; }
+    bool any() const { return computer || seatUnknown || hinted; }
     bool operator==(const SeatMarks &) const = default;
 };
 

@@ -44,11 +44,16 @@ void BestScores::UpdateBestScores()
     const QString date = scoreDateText(store.clock().date());
     QList<int> entered; // the players whose totals entered the list
     bool unknownLeftOut = false;
+    QStringList hintedLeftOut; // their names
     for (int p = 1; p <= std::min(s.PlayerCount, g.sheetCount()); ++p) {
         if (g.computers.isComputer(p))
             continue; // the lists record people
         if (s.seatUnknown[p]) {
             unknownLeftOut = true; // the computer may have played this seat before the game was opened
+            continue;
+        }
+        if (s.hintTaken[p]) {
+            hintedLeftOut << g.PlayerNames[p].trimmed();
             continue;
         }
         SheetWindow &sheet = g.sheet(p);
@@ -86,6 +91,9 @@ void BestScores::UpdateBestScores()
 
     if (unknownLeftOut)
         g.ui.message(g.tr(Text::UnknownSeatsNotListed), QStringLiteral("Zarn"));
+    if (!hintedLeftOut.isEmpty())
+        g.ui.message(filledText(Text::HintedNotListed, g.language(), {hintedLeftOut.join(QStringLiteral(", "))}),
+                     QStringLiteral("Zarn"));
 
     store.frmSco.Form_Unload();
     store.frmSco.Form_Load(kind);

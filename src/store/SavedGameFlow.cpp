@@ -97,7 +97,7 @@ SavedGame SavedGameFlow::snapshot() const
                 player.cells[r][c] = sheet.griMain.at(r, c);
         player.name = g.PlayerNames[p];
         player.total = sheet.result.value_or(0);
-        player.marks = {s.computerSeat[p], s.seatUnknown[p]};
+        player.marks = {s.computerSeat[p], s.seatUnknown[p], s.hintTaken[p]};
     }
     return saved;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr quint8 KnownSeatMarks = SeatComputer | SeatUnknown;
+constexpr quint8 KnownSeatMarks = SeatComputer | SeatUnknown | SeatHinted;
 
 QByteArray magic() { return QByteArray(TrailerMagic, 4); }
 
@@ -19,12 +19,13 @@ quint32 u32At(const QByteArray &bytes, qsizetype at) { return qFromLittleEndian<
 
 quint8 seatByte(const SeatMarks &marks)
 {
-    return quint8((marks.computer ? SeatComputer : 0) | (marks.seatUnknown ? SeatUnknown : 0));
+    return quint8((marks.computer ? SeatComputer : 0) | (marks.seatUnknown ? SeatUnknown : 0)
+                  | (marks.hinted ? SeatHinted : 0));
 }
 
 SeatMarks seatMarks(quint8 byte)
 {
-    return {(byte & SeatComputer) != 0, (byte & SeatUnknown) != 0};
+    return {(byte & SeatComputer) != 0, (byte & SeatUnknown) != 0, (byte & SeatHinted) != 0};
 }
 
 } // namespace

@@ -18,6 +18,9 @@
 //   trailer check   u32, CRC-32 of every trailer byte before it
 //
 // Section tags: TrailerSeatsTag, one byte per player, a set of SeatMark bits.
+// A mark that a reader does not know makes the trailer damaged to it, so an
+// older Zarn opens such a game with its seats unknown and keeps it out of the
+// lists, rather than taking a hinted total for a player's own.
 // A reader skips the sections it does not know, so a later version adds
 // sections without a new framing; the version changes only when a reader that
 // skips would be misled. The game check ties the trailer to its game: a
@@ -33,7 +36,7 @@ constexpr int TrailerCheckSize = 4;
 constexpr int MaxTrailerSize = 64 * 1024;
 
 // The bits of a seat's byte.
-enum SeatMark : quint8 { SeatComputer = 1, SeatUnknown = 2 };
+enum SeatMark : quint8 { SeatComputer = 1, SeatUnknown = 2, SeatHinted = 4 };
 
 // Why a trailer could not be used.
 enum class TrailerFault {

@@ -58,6 +58,7 @@ enum class Text {
     NetPlayersDiffer, NetPeerPlayersDiffer,
     // computer players and hints
     UnknownSeatsNotListed,
+    HintedNotListed,
     ComputersFrame, ComputerLabel, MenuGameHint, MenuComputerSpeed,
     MenuSpeedSlow, MenuSpeedNormal, MenuSpeedFast, MenuSpeedInstant,
     // the hint in the dice window's message line: %1 the dice to keep, a row,

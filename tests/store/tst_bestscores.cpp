@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
+#include "play/Advisor.h"
 #include "play/ComputerTurns.h"
 #include "store/ScoreFile.h"
 #include "store/Scrambling.h"
@@ -276,6 +277,51 @@ private Q_SLOTS:
         QVERIFY(!decodeScoreList(f.bytes(QStringLiteral("zscore2.sco")), 4, list));
         QCOMPARE(namesOf(list).mid(0, 2), QStringList({"P1", "Nobody"}));
         QVERIFY(!QFile::exists(f.path(QStringLiteral("duel.sco"))));
+    }
+
+    // A player who asked for a hint, even once and long ago, stays out of the
+    // list, is told so at the end, and his rival enters it as usual.
+    void hintedPlayersStayOut_data()
+    {
+        QTest::addColumn<QList<int>>("hinted");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("player 1") << QList<int>{1} << QStringList{"P2", "Nobody"};
+        QTest::newRow("player 2") << QList<int>{2} << QStringList{"P1", "Nobody"};
+        QTest::newRow("both") << QList<int>{1, 2} << QStringList{"Nobody", "Nobody"};
+    }
+
+    void hintedPlayersStayOut()
+    {
+        QFETCH(QList<int>, hinted);
+        QFETCH(QStringList, listed);
+        StoreFixture f(2, 1);
+        if (hinted.contains(1))
+            f.game.advisor.mnuGameHint_Click(); // at the very first throw
+        f.writeTurn(Ones, 0, {1, 1, 2, 3, 4, 5});
+        f.writeTurn(Ones, 0, {1, 2, 2, 3, 4, 5});
+        leaveOneCellEach(f);
+        f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
+        if (hinted.contains(2)) {
+            f.game.advisor.mnuGameHint_Click(); // before the last throw of the game
+            QVERIFY(f.game.advisor.current());
+        }
+        QVERIFY(f.ui.messages.isEmpty());
+        f.writeTurn(ZarnRow, 3, {2, 2, 2, 2, 2, 1});
+        QVERIFY(f.game.state.GameOver);
+
+        ScoreList list;
+        QVERIFY(!decodeScoreList(f.bytes(QStringLiteral("zscore2.sco")), 4, list));
+        QCOMPARE(namesOf(list).mid(0, 2), listed);
+        QStringList names;
+        for (int p : hinted)
+            names << QStringLiteral("P%1").arg(p);
+        QCOMPARE(f.ui.messages, QStringList{QStringLiteral("Zarn: ")
+                                            + filledText(Text::HintedNotListed, Language::English,
+                                                         {names.join(QStringLiteral(", "))})});
+        for (int p = 1; p <= 2; ++p)
+            QCOMPARE(f.sheet(p).lblDateVisible, !hinted.contains(p));
+        // the duel tally records people, hints or not
+        QCOMPARE(f.bytes(QStringLiteral("duel.sco")).size(), 88);
     }
 };
 

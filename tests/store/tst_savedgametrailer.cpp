@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "StoreFixture.h"
+#include "play/Advisor.h"
 #include "play/ComputerTurns.h"
 #include "play/NewGameFlow.h"
 #include "store/SavedGameFile.h"
@@ -13,12 +14,14 @@
 
 namespace {
 
-// Two files of one position, 2 players on 4 columns with 6 dice: player 1
-// wrote 2 in Ones of column 1, and player 2 is on turn. The first was written
-// by the program before it knew trailers; the second by this program with
-// player 2 played by the computer. Neither may change: every later Zarn reads them.
+// Files of one position, 2 players on 4 columns with 6 dice: player 1 wrote
+// 2 in Ones of column 1, and player 2 is on turn. The first was written by the
+// program before it knew trailers; the second by this program with player 2
+// played by the computer; the third with player 1 having asked for a hint.
+// None may change: every later Zarn reads them.
 const QString OldFile = QStringLiteral(ZARN_TESTS_DIR "/store/golden/2p-4c6d-before-trailers.zrn");
 const QString SeatsFile = QStringLiteral(ZARN_TESTS_DIR "/store/golden/2p-4c6d-computer-seat-2.zrn");
+const QString HintFile = QStringLiteral(ZARN_TESTS_DIR "/store/golden/2p-4c6d-hint-player-1.zrn");
 constexpr int FieldsSize = savedGameSize(2, 4);
 
 QByteArray contentOf(const QString &path)
@@ -27,10 +30,15 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Who played the golden position, beyond the cells.
+enum class Golden { People, ComputerSecond, HintFirst };
+
 // The golden position, played here.
-void playGoldenPosition(StoreFixture &f, bool computerSecond)
+void playGoldenPosition(StoreFixture &f, Golden who)
 {
-    f.game.state.computerSeat[2] = computerSecond;
+    f.game.state.computerSeat[2] = who == Golden::ComputerSecond;
+    if (who == Golden::HintFirst)
+        f.game.advisor.mnuGameHint_Click();
     f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5});
 }
 
@@ -85,11 +93,13 @@ private Q_SLOTS:
     void goldenFilesAreThisPosition()
     {
         // what the golden files hold is what play makes of the position today
-        for (bool computer : {false, true}) {
+        const std::pair<Golden, QString> files[] = {
+            {Golden::People, OldFile}, {Golden::ComputerSecond, SeatsFile}, {Golden::HintFirst, HintFile}};
+        for (const auto &[who, golden] : files) {
             StoreFixture f(2, 1);
-            playGoldenPosition(f, computer);
+            playGoldenPosition(f, who);
             f.saveAs(QStringLiteral("g.zrn"));
-            QCOMPARE(f.bytes(QStringLiteral("g.zrn")).toHex(), contentOf(computer ? SeatsFile : OldFile).toHex());
+            QCOMPARE(f.bytes(QStringLiteral("g.zrn")).toHex(), contentOf(golden).toHex());
         }
     }
 
@@ -146,6 +156,44 @@ private Q_SLOTS:
         QVERIFY(whole.players[1].marks.computer && !whole.players[0].marks.computer);
         QVERIFY(!fieldsOnly.players[1].marks.computer);
         QCOMPARE(encodeSavedGameFields(fieldsOnly), encodeSavedGameFields(whole));
+    }
+
+    // A hint taken stays with the game through Save and Open, behind the
+    // fields every reader takes, and keeps its player out of the lists.
+    void hintSurvivesSaveAndOpen()
+    {
+        const QByteArray file = contentOf(HintFile);
+        QCOMPARE(file.left(FieldsSize).toHex(), contentOf(OldFile).toHex());
+        QCOMPARE(file.mid(FieldsSize, 4), QByteArray("ZRNT"));
+
+        StoreFixture f(1, 0);
+        f.writeBytes(QStringLiteral("hint.zrn"), file);
+        QVERIFY(f.store.savedGames.openFile(f.path(QStringLiteral("hint.zrn"))));
+        QVERIFY(f.ui.messages.isEmpty());
+        QVERIFY(f.game.state.hintTaken[1]);
+        QVERIFY(!f.game.state.hintTaken[2]);
+        QVERIFY(!anyComputer(f.game));
+        // written back with its raised counter, still marked
+        SavedGame read;
+        TrailerFault fault = TrailerFault::Damaged;
+        QVERIFY(!decodeSavedGame(f.bytes(QStringLiteral("hint.zrn")), read, &fault));
+        QCOMPARE(read.SaveLoadCount, 2);
+        QCOMPARE(fault, TrailerFault::None);
+        QVERIFY(read.players[0].marks.hinted && !read.players[1].marks.hinted);
+
+        // played to the end without another hint: player 2 alone enters the list
+        f.writeTurn(Ones, 1, {1, 2, 3, 4, 5, 6}); // player 2's turn, then player 1's
+        for (int p = 1; p <= 2; ++p)
+            f.fillAllBut(ZarnRow, 3, p);
+        f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
+        f.writeTurn(ZarnRow, 3, {2, 2, 2, 2, 2, 1});
+        QVERIFY(f.game.state.GameOver);
+        ScoreList list;
+        QVERIFY(!f.store.bestScores.readList(Variant::FourSix, list));
+        QCOMPARE(list.ScoreNames[0].trimmed(), f.game.PlayerNames[2].trimmed());
+        QCOMPARE(list.ScoreTotals[1], 0);
+        QCOMPARE(f.ui.messages.size(), 1);
+        QVERIFY(f.ui.messages.first().contains(f.game.PlayerNames[1].trimmed()));
     }
 
     void newGameWithoutComputersWritesNoTrailer()
