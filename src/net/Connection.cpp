@@ -193,6 +193,11 @@ void Connection::sendChat(const QString &line)
     sendText(MoveCodec::chatLine(line));
 }
 
+void Connection::sendHintTaken(int player)
+{
+    sendText(MoveCodec::hintTaken(player));
+}
+
 void Connection::sendText(const QString &message)
 {
     const QByteArray bytes = MessageCodec::encode(message);

@@ -53,6 +53,7 @@ public:
     void sendName(const QString &name) override;
     void sendNameConfirmed() override;
     void sendChat(const QString &line) override;
+    void sendHintTaken(int player) override;
     // A message to every other copy (the server's to all its clients, a client's to the server).
     void sendText(const QString &message);
     // Sets the role and prepares: the server starts listening, the client

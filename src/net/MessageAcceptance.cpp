@@ -71,6 +71,9 @@ bool MessageDispatcher::accepts(const NetMessage &message, int fromPlayer) const
     case NetMessage::Kind::Of:
         // the server's count comes with its variant; a client's at any time, to the server
         return server ? fromPlayer >= 2 : awaitingVariant();
+    case NetMessage::Kind::Help:
+        // only the asker's own copy knows; any time of the game
+        return !awaitingVariant() && rightSender(message.value, fromPlayer);
     case NetMessage::Kind::Txt:
         return !awaitingVariant() && printable(message.text) && rightSender(actor(message), fromPlayer);
     case NetMessage::Kind::COk:

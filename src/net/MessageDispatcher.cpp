@@ -5,6 +5,7 @@
 #include "net/MoveCodec.h"
 #include "net/NetLog.h"
 #include "net/TalkWindow.h"
+#include "play/Advisor.h"
 #include "play/Game.h"
 #include "rules/SheetLayout.h"
 
@@ -29,8 +30,8 @@ bool isTurnAction(const NetMessage &message)
     }
 }
 
-// Messages the server passes on: what a player did, said or is named.
-// Notices are between the server and one copy.
+// Messages the server passes on: what a player did, said, is named or asked
+// for. The other notices are between the server and one copy.
 bool isPassedOn(const NetMessage &message)
 {
     return message.kind != NetMessage::Kind::Gone && message.kind != NetMessage::Kind::Of;
@@ -252,6 +253,9 @@ void MessageDispatcher::execute(const NetMessage &message, int fromPlayer)
         break;
     case NetMessage::Kind::Of:
         playerCountOf(fromPlayer, message.value);
+        break;
+    case NetMessage::Kind::Help:
+        g.advisor.noteHintTaken(message.value);
         break;
     }
 }

@@ -60,6 +60,11 @@ QString seat(int player)
     return QStringLiteral("Start%1").arg(player);
 }
 
+QString hintTaken(int player)
+{
+    return QStringLiteral("Help%1").arg(player);
+}
+
 QString playerCount(int players)
 {
     return QStringLiteral("Of%1").arg(players);

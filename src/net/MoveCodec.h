@@ -26,6 +26,8 @@ QString chatLine(const QString &line);
 
 // The server's notice to its clients that `player`'s copy went away.
 QString playerLeft(int player);
+// The notice that `player` asked for a hint.
+QString hintTaken(int player);
 // The server's word to a client on its seat, and each copy's notice of the
 // number of players its game is set up for.
 QString seat(int player);

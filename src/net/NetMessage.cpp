@@ -14,7 +14,7 @@ struct Token {
     NetMessage::Kind kind;
 };
 
-const std::array<Token, 13> Tokens{{
+const std::array<Token, 14> Tokens{{
     {"Start", NetMessage::Kind::Start},
     {"NoC", NetMessage::Kind::NoC},
     {"NoD", NetMessage::Kind::NoD},
@@ -28,6 +28,7 @@ const std::array<Token, 13> Tokens{{
     {"mes", NetMessage::Kind::Mes},
     {"Gone", NetMessage::Kind::Gone},
     {"Of", NetMessage::Kind::Of},
+    {"Help", NetMessage::Kind::Help},
 }};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -100,6 +101,7 @@ Args parseArgs(QByteArrayView b, qsizetype at, int dice, NetMessage &m, qsizetyp
     case NetMessage::Kind::Und:
     case NetMessage::Kind::Gone:
     case NetMessage::Kind::Of:
+    case NetMessage::Kind::Help:
         return digitArg(b, at, m.value, end);
     case NetMessage::Kind::COk:
         end = at;

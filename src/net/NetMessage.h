@@ -26,10 +26,11 @@ struct NetMessage {
         // those skips them whole.
         Gone,  // "Gone" d: the server tells its clients that player d's copy went away
         Of,    // "Of" d: the number of players a copy's game is set up for
+        Help,  // "Help" d: player d asked for a hint
     };
 
     Kind kind = Kind::Mes;
-    int value = 0;   // the digit of Start, NoC, NoD, mar, und, Gone and Of
+    int value = 0;   // the digit of Start, NoC, NoD, mar, und, Gone, Of and Help
     int row = 0;     // ass, wri
     int col = 0;     // ass, wri
     QString text;    // the name of txt, the line of mes (without its CR), the digits of thr

@@ -62,10 +62,20 @@ void Advisor::mnuGameHint_Click()
     }
     m_hint = m_engine.decide(currentPosition(g));
     m_position = position();
-    // the player's total is no longer his own work alone
-    g.state.hintTaken[g.state.CurrentPlayer] = true;
+    const int player = g.state.CurrentPlayer;
+    if (!g.state.hintTaken[player] && g.isNetworkGame() && g.Network)
+        g.Network->sendHintTaken(player); // once is enough
+    noteHintTaken(player);
     w.lblTalk = describe(m_hint, g.language());
     w.lblTalkVisible = true;
+}
+
+void Advisor::noteHintTaken(int player)
+{
+    ChangeGuard guard(g);
+    // the player's total is no longer his own work alone
+    if (player >= 1 && player <= MaxPlayers)
+        g.state.hintTaken[player] = true;
 }
 
 bool Advisor::retell(Language from, Language to)

@@ -14,6 +14,9 @@ public:
     explicit Advisor(Game &game) : g(game) {}
 
     void mnuGameHint_Click();
+    // `player` asked for a hint, here or on his own copy of a network game:
+    // his total stays out of the best-score lists.
+    void noteHintTaken(int player);
 
     // The hint shown last, while the position it was given for still stands.
     const engine::Action *current() const;

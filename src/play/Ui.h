@@ -38,6 +38,9 @@ public:
     virtual void sendNameConfirmed() = 0;
     // A chat line.
     virtual void sendChat(const QString &line) = 0;
+    // This copy's player asked for a hint: the other copies keep his total
+    // out of their best-score lists as well.
+    virtual void sendHintTaken(int player) = 0;
     // This copy's player is about to throw or take a write back, before
     // anything of it has changed: another copy's action may cross it.
     virtual void aboutToAct() {}

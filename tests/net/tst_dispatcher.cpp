@@ -61,6 +61,8 @@ struct Position {
         for (int p = 1; p <= MaxPlayers; ++p)
             out << g.PlayerNames[p];
         out << talk.txtOthers;
+        for (int p = 1; p <= MaxPlayers; ++p)
+            out << QStringLiteral("hint %1: %2").arg(p).arg(g.state.hintTaken[p]);
         return out.join(u'\n');
     }
 };
@@ -104,6 +106,13 @@ QString probe(Position &p, const QString &what)
             + (s.lastDecision.kind == LastDecision::Kind::WritePressed ? QStringLiteral(", Write pressed") : QString());
     if (parts[0] == u"chat")
         return p.talk.txtOthers;
+    if (parts[0] == u"hints") {
+        QStringList players;
+        for (int player = 1; player <= MaxPlayers; ++player)
+            if (s.hintTaken[player])
+                players << QString::number(player);
+        return players.join(u' ');
+    }
     return QStringLiteral("unknown probe");
 }
 
@@ -178,6 +187,9 @@ void TestDispatcher::dropsHostileInput_data()
     QTest::newRow("the server said to be gone") << 3 << false << 0 << QByteArray("Gone1");
     QTest::newRow("a player beyond the game gone") << 3 << false << 0 << QByteArray("Gone4");
     QTest::newRow("a count of players in the middle of a game") << 3 << false << 0 << QByteArray("Of2");
+    QTest::newRow("this copy's player said to have asked for a hint") << 3 << false << 0 << QByteArray("Help3");
+    QTest::newRow("a hint of a player beyond the game") << 3 << false << 0 << QByteArray("Help4");
+    QTest::newRow("a hint of player 0") << 3 << false << 0 << QByteArray("Help0");
 
     // a client whose own player has the turn: only its own copy acts for him
     QTest::newRow("throw for me") << 2 << false << 0 << QByteArray("thr66666");
@@ -196,6 +208,8 @@ void TestDispatcher::dropsHostileInput_data()
     QTest::newRow("variant from a client") << 1 << true << 2 << QByteArray("NoC6");
     QTest::newRow("a client says another is gone") << 1 << true << 2 << QByteArray("Gone3");
     QTest::newRow("a count of players from an unknown socket") << 1 << true << 0 << QByteArray("Of2");
+    QTest::newRow("a client tells of another's hint") << 1 << true << 2 << QByteArray("Help3");
+    QTest::newRow("a client tells of the server's hint") << 1 << true << 3 << QByteArray("Help1");
 }
 
 void TestDispatcher::dropsHostileInput()
@@ -237,6 +251,10 @@ void TestDispatcher::replaysWhatIsValid_data()
     QTest::newRow("empty chat line") << 3 << false << 0 << QByteArray("mes\r") << "chat" << "\r\n";
     QTest::newRow("server: write of the player at turn") << 1 << true << 2 << QByteArray("wri0c1") << "cell 2 0 1" << "1, player 3 to play";
     QTest::newRow("server: chat from anyone") << 1 << true << 3 << QByteArray("meshi\r") << "chat" << "hi\r\n";
+    // a hint asked on another copy, at any time of the game
+    QTest::newRow("hint of the player on turn") << 3 << false << 0 << QByteArray("Help2") << "hints" << "2";
+    QTest::newRow("hint of the server's player") << 3 << false << 0 << QByteArray("Help1") << "hints" << "1";
+    QTest::newRow("server: hint from its own asker") << 1 << true << 3 << QByteArray("Help3") << "hints" << "3";
 }
 
 void TestDispatcher::replaysWhatIsValid()

@@ -24,6 +24,7 @@ QString describe(const NetMessage &m)
     case K::Mes: return QStringLiteral("mes [%1]").arg(m.text);
     case K::Gone: return QStringLiteral("Gone %1").arg(m.value);
     case K::Of: return QStringLiteral("Of %1").arg(m.value);
+    case K::Help: return QStringLiteral("Help %1").arg(m.value);
     }
     return {};
 }
@@ -100,6 +101,8 @@ void TestMessageCodec::cuts_data()
     QTest::newRow("a seat, the count of players, the variant")
         << QByteArray("Start2Of3NoC4NoD5") << 6 << L{"Start 2", "Of 3", "NoC 4", "NoD 5"} << QByteArray();
     QTest::newRow("a player gone, then chat") << QByteArray("Gone3meshi\r") << 6 << L{"Gone 3", "mes [hi]"} << QByteArray();
+    QTest::newRow("a hint between two moves") << QByteArray("mar2Help2wri0c1") << 6 << L{"mar 2", "Help 2", "wri 0 1"} << QByteArray();
+    QTest::newRow("Help with a letter") << QByteArray("Helpxund0") << 6 << L{"skip [Helpx]", "und 0"} << QByteArray();
 
     // unfinished: kept for the next read
     QTest::newRow("empty") << QByteArray() << 6 << L{} << QByteArray();
@@ -224,7 +227,8 @@ void TestMessageCodec::noticesPassDocumentedReaders()
     for (int player = 1; player <= 9; ++player) {
         const QList<QPair<QString, QString>> notices{
             {MoveCodec::playerLeft(player), QStringLiteral("Gone %1").arg(player)},
-            {MoveCodec::playerCount(player), QStringLiteral("Of %1").arg(player)}};
+            {MoveCodec::playerCount(player), QStringLiteral("Of %1").arg(player)},
+            {MoveCodec::hintTaken(player), QStringLiteral("Help %1").arg(player)}};
         for (const auto &[text, read] : notices) {
             const QByteArray notice = MessageCodec::encode(text);
             for (const char byte : notice)

@@ -2,6 +2,7 @@
 #include "LegalCells.h"
 #include "NetBot.h"
 #include "NetHarness.h"
+#include "play/Advisor.h"
 #include "play/Decisions.h"
 #include "play/DiceFlow.h"
 #include "play/NewGameFlow.h"
@@ -69,6 +70,7 @@ private Q_SLOTS:
     void undoCrossesTheNextThrow_data();
     void undoCrossesTheNextThrow();
     void chatReachesTheOthersOnce();
+    void hintIsKnownOnEveryCopy();
     void peerDropsOutMidTurn_data();
     void peerDropsOutMidTurn();
     void peerLostWhileNamesAreAsked_data();
@@ -300,6 +302,36 @@ void TestNetGame::undoCrossesTheNextThrow()
     QVERIFY(bot.playToEnd());
     for (int p = 1; p <= players; ++p)
         QCOMPARE(t.copy(p).game.state.GameOver, 1);
+}
+
+// Whoever asks for a hint stays out of the best scores on every copy, not
+// only on his own: each copy records every player's total.
+void TestNetGame::hintIsKnownOnEveryCopy()
+{
+    NetTable t(3, 1);
+    QVERIFY(t.connectAll());
+    QVERIFY(t.enterNames(Names.mid(0, 3)));
+    const auto hinted = [&t](int copy) {
+        QList<int> players;
+        for (int p = 1; p <= MaxPlayers; ++p)
+            if (t.copy(copy).game.state.hintTaken[p])
+                players << p;
+        return players;
+    };
+    const auto everywhere = [&](const QList<int> &players) {
+        return waitUntil([&] { return hinted(1) == players && hinted(2) == players && hinted(3) == players; });
+    };
+
+    // the server's player, then a client's: the server passes it on
+    t.copy(1).game.advisor.mnuGameHint_Click();
+    QVERIFY(everywhere({1}));
+    QVERIFY(throwAndWrite(t, {1, 1, 2, 3, 4, 5}).first >= 0);
+    t.copy(2).game.advisor.mnuGameHint_Click();
+    QVERIFY(everywhere({1, 2}));
+    // the game goes on as before, and player 3 is not marked by the others' hints
+    QVERIFY(throwAndWrite(t, {2, 2, 3, 3, 4, 5}).first >= 0);
+    QVERIFY(throwAndWrite(t, {3, 3, 3, 1, 2, 4}).first >= 0);
+    QVERIFY(everywhere({1, 2}));
 }
 
 void TestNetGame::chatReachesTheOthersOnce()

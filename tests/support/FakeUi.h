@@ -48,6 +48,7 @@ public:
     void sendName(const QString &name) override { sent << MoveCodec::nameText(name); }
     void sendNameConfirmed() override { sent << MoveCodec::nameConfirmed(); }
     void sendChat(const QString &line) override { sent << MoveCodec::chatLine(line); }
+    void sendHintTaken(int player) override { sent << MoveCodec::hintTaken(player); }
 
     QStringList sent;
 
