@@ -5,6 +5,7 @@
 #include "play/Game.h"
 #include "play/NewGameFlow.h"
 #include "shell/AboutWindow.h"
+#include "shell/WindowPlacement.h"
 #include "shell/SheetPrinter.h"
 #include "store/Store.h"
 
@@ -110,7 +111,10 @@ void ZarnWindow::onMenu(MainMenu::Entry entry)
     case MainMenu::mnuOptionsDuel: m_menu.mnuOptionsDuel_Click(); break;
     case MainMenu::mnuOptionsStatistics: m_menu.mnuOptionsStatistics_Click(); break;
     case MainMenu::mnuHelpContents: showHelp(0); break;
-    case MainMenu::mnuHelpAbout: m_about->showAbout(); break;
+    case MainMenu::mnuHelpAbout:
+        placeCentredOn(m_about, this);
+        m_about->showAbout();
+        break;
     default: break;
     }
     // a click on an already checked language changes nothing, but Qt has toggled the mark

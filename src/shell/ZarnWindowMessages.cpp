@@ -2,6 +2,7 @@
 #include "shell/ZarnWindow.h"
 
 #include "shell/HelpWindow.h"
+#include "shell/WindowPlacement.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -49,6 +50,7 @@ void ZarnWindow::showHelp(int context)
         m_help->hide(); // modality takes effect when a window is shown
         m_help->setWindowModality(modality);
     }
+    placeCentredOn(m_help, this);
     // no help file, no viewer: the request ends quietly
     if (context <= 0)
         m_help->showContents();

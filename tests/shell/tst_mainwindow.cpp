@@ -43,6 +43,7 @@ private Q_SLOTS:
     void helpFileHasEveryTopic_data();
     void helpFileHasEveryTopic();
     void aboutWindowComesBackFramed();
+    void aboutAndHelpOpenOverTheMainWindow();
     void authorWindowShowsItsWholeTitle();
     void exitClosesTheProgram();
 
@@ -453,6 +454,38 @@ void TestMainWindow::aboutWindowComesBackFramed()
     QVERIFY(!about->isVisible());
     f.window.action(MainMenu::mnuHelpAbout)->trigger();
     QVERIFY(about->isVisible());
+}
+
+// About and Help open centred on the main window wherever it stands, not in
+// a corner of the screen, and stay where the player moved them.
+void TestMainWindow::aboutAndHelpOpenOverTheMainWindow()
+{
+    ShellFixture f;
+    f.window.showNormal();
+    // inside the offscreen screen (800 x 600), with room around
+    f.window.setGeometry(150, 110, 560, 440);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.window.helpWindow()->setHelpFile(QFINDTESTDATA("../../help/Zarn.hlp"));
+    const QPoint centre = f.window.geometry().center();
+    const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 4; };
+
+    f.window.action(MainMenu::mnuHelpAbout)->trigger();
+    QVERIFY(near(f.window.aboutWindow()->geometry().center(), centre));
+    f.window.action(MainMenu::mnuHelpContents)->trigger();
+    HelpWindow *help = f.window.helpWindow();
+    QVERIFY(help->isVisible());
+    QVERIFY(near(help->geometry().center(), centre));
+
+    // moved by the player, and asked for again while open: it stays
+    help->move(help->pos() + QPoint(40, 30));
+    const QPoint moved = help->pos();
+    f.window.showHelp(18);
+    QCOMPARE(help->pos(), moved);
+    // closed and opened again after the main window moved: centred on it anew
+    help->close();
+    f.window.move(f.window.pos() + QPoint(-60, -40));
+    f.window.showHelp(18);
+    QVERIFY(near(help->geometry().center(), f.window.geometry().center()));
 }
 
 void TestMainWindow::authorWindowShowsItsWholeTitle()
