@@ -12,6 +12,7 @@ namespace SheetLook {
 
 constexpr int LabelLeft = 20, LabelWidth = 340;
 constexpr int LabelGap = 60; // between a row's caption and the grid
+constexpr int HeaderGap = 30; // on each side of a column's caption
 constexpr int GridLeft = LabelLeft + LabelWidth;
 constexpr int ColumnWidth = 600;
 constexpr int HeaderTop = 60, HeaderHeight = 240;

@@ -154,6 +154,46 @@ QRectF SheetView::rowLabelInk(int row) const
     return QFontMetricsF(rowLabelFont(row)).boundingRect(rowLabelArea(row), Qt::AlignCenter, rowLabel(row));
 }
 
+QString SheetView::headerCaption(int col) const
+{
+    if (!m_sheet)
+        return QString();
+    switch (columnKind(m_sheet->columns(), col)) {
+    case ColumnKind::Announce: return m_sheet->lblAssign;
+    case ColumnKind::Hand: return m_sheet->lblHand;
+    default: return QString();
+    }
+}
+
+QRectF SheetView::headerArea(int col) const
+{
+    // a little room on both sides, so that two captions side by side
+    // ("Najava Rucno") read as two words
+    return toView(headerRect(col).adjusted(HeaderGap, 0, -HeaderGap, 0));
+}
+
+QFont SheetView::headerFont(int col) const
+{
+    // a caption wider than its column takes a smaller type
+    QFont f = scaledFont(150, true);
+    const qreal room = headerArea(col).width();
+    const QString caption = headerCaption(col);
+    const auto width = [&caption](const QFont &font) {
+        return QFontMetricsF(font).boundingRect(QRectF(), Qt::AlignCenter, caption).width();
+    };
+    while (f.pixelSize() > 4 && width(f) > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    return f;
+}
+
+QRectF SheetView::headerInk(int col) const
+{
+    const QString caption = headerCaption(col);
+    if (caption.isEmpty())
+        return QRectF();
+    return QFontMetricsF(headerFont(col)).boundingRect(headerArea(col), Qt::AlignCenter, caption);
+}
+
 bool SheetView::acceptsClicks() const
 {
     return m_sheet && m_player > 0 && !m_sheet->readOnly && m_sheet->enabled && m_sheet->griMain.Enabled;

@@ -39,6 +39,10 @@ public:
     // Where the caption left of row `row` is drawn, and the room its text takes.
     QRectF rowLabelArea(int row) const;
     QRectF rowLabelInk(int row) const;
+    // The same for the caption over a column that has one (Announce, Hand);
+    // the ink is empty over a column drawn with arrows.
+    QRectF headerArea(int col) const;
+    QRectF headerInk(int col) const;
 
     QPushButton *cmdCheck() const { return m_check; }
     QPushButton *cmdUndo() const { return m_undo; }
@@ -66,6 +70,8 @@ private:
     QRectF toView(const QRect &design) const;
     QFont scaledFont(int twips, bool bold = false) const;
     QFont rowLabelFont(int row) const;
+    QString headerCaption(int col) const;
+    QFont headerFont(int col) const;
 
     void paintHeaders(QPainter &painter);
     void paintGrid(QPainter &painter);

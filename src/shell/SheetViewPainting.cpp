@@ -41,9 +41,8 @@ void SheetView::paintHeaders(QPainter &painter)
         const QRect header = headerRect(c);
         if (kind == ColumnKind::Announce || kind == ColumnKind::Hand) {
             painter.setPen(color);
-            painter.setFont(scaledFont(150, true));
-            painter.drawText(toView(header), Qt::AlignCenter,
-                             kind == ColumnKind::Announce ? m_sheet->lblAssign : m_sheet->lblHand);
+            painter.setFont(headerFont(c));
+            painter.drawText(headerArea(c), Qt::AlignCenter, headerCaption(c));
         } else {
             // the arrow pictures keep their tall shape: 150 x 195, drawn a little larger
             QRect picture(0, 0, 180, 225);

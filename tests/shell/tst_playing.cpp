@@ -33,6 +33,8 @@ private Q_SLOTS:
     void wholeGameEndsWithTheBestScores();
     void rowLabelsShowTheSymbols_data();
     void rowLabelsShowTheSymbols();
+    void columnCaptionsFitTheirColumns_data();
+    void columnCaptionsFitTheirColumns();
 };
 
 void TestPlaying::clickOnCellWrites()
@@ -311,6 +313,50 @@ void TestPlaying::rowLabelsShowTheSymbols()
     QFETCH(int, row);
     QFETCH(QString, label);
     QCOMPARE(SheetLook::rowLabel(row), label);
+}
+
+void TestPlaying::columnCaptionsFitTheirColumns_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("serbian");
+    QTest::addColumn<qreal>("scale");
+    for (int columns : {4, 6})
+        for (bool serbian : {false, true})
+            for (qreal scale : {0.75, 1.0, 1.5})
+                QTest::newRow(qPrintable(QStringLiteral("%1 columns, %2, x%3")
+                                             .arg(columns).arg(serbian ? "Serbian" : "English").arg(scale)))
+                    << columns << serbian << scale;
+}
+
+// "Najava" and "Rucno" side by side must not run together into one line.
+void TestPlaying::columnCaptionsFitTheirColumns()
+{
+    QFETCH(int, columns);
+    QFETCH(bool, serbian);
+    QFETCH(qreal, scale);
+    FakeUi ui;
+    ScriptedDiceSource dice;
+    Game game(ui, dice);
+    SheetWindow sheet(SheetWindow::kindFor(columns));
+    sheet.applyLanguage(serbian ? Language::Serbian : Language::English);
+    SheetView view(game);
+    view.setModel(&sheet, 0);
+    view.resize(view.sizeHint() * scale);
+    int captions = 0;
+    for (int c = 0; c < columns; ++c) {
+        const QRectF ink = view.headerInk(c);
+        if (ink.isEmpty())
+            continue;
+        ++captions;
+        // clear of the column's edges by a pixel on each side
+        const QRectF column = view.cellGeometry(Ones, c).toRectF();
+        QVERIFY2(ink.left() >= column.left() + 1 && ink.right() <= column.right() - 1,
+                 qPrintable(QStringLiteral("column %1: %2..%3 over %4..%5")
+                                .arg(c).arg(ink.left()).arg(ink.right()).arg(column.left()).arg(column.right())));
+        // still a caption one can read, not a speck
+        QVERIFY(ink.height() >= 6 * scale);
+    }
+    QCOMPARE(captions, columns == 6 ? 2 : 1);
 }
 
 QTEST_MAIN(TestPlaying)
