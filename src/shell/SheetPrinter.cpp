@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QPdfWriter>
@@ -32,9 +33,21 @@ void SheetPrinter::renderOnWhite(SheetView &view, QPaintDevice &device)
     // the sheet fills 80% of the page in its limiting direction, with a margin
     // of a tenth of the page width on the left and at the top
     const qreal factor = qMin(device.width() * 0.8 / view.width(), device.height() * 0.8 / view.height());
-    painter.translate(device.width() * 0.1, device.width() * 0.1);
+    const qreal margin = device.width() * 0.1;
+    // whose sheet it is, which the screen says in the window's title bar, in
+    // the margin just above the sheet
+    QFont nameFont = view.font();
+    nameFont.setPixelSize(qMax(1, qRound(14 * factor)));
+    nameFont.setBold(true);
+    painter.setFont(nameFont);
+    painter.setPen(Qt::black);
+    const qreal nameHeight = QFontMetricsF(nameFont).height();
+    painter.drawText(QRectF(margin, margin - 1.6 * nameHeight, view.width() * factor, 1.4 * nameHeight),
+                     Qt::AlignLeft | Qt::AlignBottom, view.windowTitle().trimmed());
+    painter.translate(margin, margin);
     painter.scale(factor, factor);
-    view.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    // the sheet alone: its buttons (Check, Undo) do nothing on paper
+    view.render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
     painter.end();
 
     // the labels take the sheet's colour, then the sheet its own again

@@ -13,6 +13,7 @@ class TestPrinting : public QObject {
 
 private Q_SLOTS:
     void rendersTheSheetOnWhite();
+    void pageNamesThePlayerAndLeavesTheButtonsOut();
     void printsOnlyASheet();
     void withoutPrinterWritesAPdf();
 };
@@ -59,6 +60,37 @@ void TestPrinting::rendersTheSheetOnWhite()
     // afterwards the screen shows its own colours again
     QCOMPARE(view->paperColor(), paper);
     QCOMPARE(view->percentLabelColor(), paper);
+}
+
+// A printed sheet says whose it is, and the buttons, of no use on paper,
+// stay on the screen.
+void TestPrinting::pageNamesThePlayerAndLeavesTheButtonsOut()
+{
+    ShellFixture f({QStringLiteral("Milena")});
+    SheetView *view = f.sheet();
+    f.throwDice({6, 6, 6, 2, 3, 4});
+    QVERIFY(view->cmdCheck()->isVisible());
+    QImage image(view->width() * 2, view->height() * 2, QImage::Format_RGB32);
+    SheetPrinter::renderOnWhite(*view, image);
+    const qreal factor = image.width() * 0.8 / view->width();
+    const QPointF origin(image.width() * 0.1, image.width() * 0.1);
+    const auto onPage = [&](const QRect &onSheet) {
+        return QRectF(origin + QPointF(onSheet.topLeft()) * factor, QSizeF(onSheet.size()) * factor).toRect();
+    };
+
+    // the button's place is bare paper
+    QCOMPARE(darkPixels(image, onPage(view->cmdCheck()->geometry()).adjusted(1, 1, -1, -1)), 0);
+    // above the sheet, in the margin, the name: as the same text drawn there shows
+    const QRect margin(QPoint(int(origin.x()), 0), QPoint(int(origin.x() + view->width() * factor), int(origin.y()) - 1));
+    QVERIFY(darkPixels(image, margin) > 30);
+    QImage other(image.size(), QImage::Format_RGB32);
+    f.game.PlayerNames[1] = QStringLiteral("Bo");
+    f.game.sheet(1).caption = QStringLiteral("1 : Bo");
+    view->refresh();
+    SheetPrinter::renderOnWhite(*view, other);
+    QVERIFY(other.copy(margin) != image.copy(margin));
+    QCOMPARE(other.copy(0, margin.bottom() + 1, other.width(), other.height() - margin.bottom() - 1),
+             image.copy(0, margin.bottom() + 1, image.width(), image.height() - margin.bottom() - 1));
 }
 
 void TestPrinting::printsOnlyASheet()
