@@ -288,6 +288,11 @@ void ZarnWindow::applyFocus()
     if (m_game.focusSerial() == m_focusSerial)
         return;
     m_focusSerial = m_game.focusSerial();
+    // A request made in the turn that ended the game (a computer's instant
+    // turn presses Write and writes at once) is past: the best scores, shown
+    // at the end, stay in front.
+    if (m_game.state.GameOver)
+        return;
     switch (m_game.focus()) {
     case Focus::ThrowButton:
     case Focus::DiceWindow:

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShellFixture.h"
+#include "play/ComputerTurns.h"
 #include "play/TurnFlow.h"
 #include "rules/RowScoring.h"
 
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void buttonsFollowTheTurn();
     void wholeGameEndsWithTheBestScores_data();
     void wholeGameEndsWithTheBestScores();
+    void computersGameEndsWithTheBestScoresOnTop();
     void rowLabelsShowTheSymbols_data();
     void rowLabelsShowTheSymbols();
     void columnCaptionsFitTheirColumns_data();
@@ -291,6 +293,37 @@ void TestPlaying::wholeGameEndsWithTheBestScores()
         QVERIFY(!sheet->cmdUndo()->isVisible());
         QVERIFY(!sheet->model()->resultText().isEmpty());
     }
+}
+
+// A game the computers play alone ends with the list in front, active, not
+// behind the sheet of the last write. The last cell is in the Hand column, so
+// the computer's last turn presses Write, which sends the keyboard to its
+// sheet, in the same instant turn that ends the game.
+void TestPlaying::computersGameEndsWithTheBestScoresOnTop()
+{
+    ShellFixture f;
+    f.game.state.ColumnsOption = Variant::SixSix;
+    f.game.computerChoice[1] = true;
+    f.window.mainMenu().mnuSpeed_Click(ComputerSpeed::Instant);
+    f.game.computers.pause(); // until the sheet is filled
+    f.window.mainMenu().mnuGameNew_Click();
+    f.enterNames({QStringLiteral("Bot")});
+    Grid &grid = f.game.sheet(1).griMain;
+    const int hand = 5;
+    QCOMPARE(columnKind(6, hand), ColumnKind::Hand);
+    for (int c = 0; c < 6; ++c)
+        for (int r = 0; r < SheetRows; ++r)
+            grid.at(r, c) = isSumRow(r) ? Cell::number(1) : Cell::number(2);
+    for (int r : {int(ZarnRow), int(LowerSum), int(ColumnTotal)})
+        grid.at(r, hand) = {};
+    f.game.computers.resume();
+    f.dice.push({6, 6, 6, 6, 6, 6});
+    f.game.computers.stepNow();
+    QVERIFY(f.game.state.GameOver);
+    QVERIFY(f.window.bestScoresView());
+    QMdiSubWindow *list = f.subWindowOf(f.window.bestScoresView());
+    QCOMPARE(f.window.mdiArea()->activeSubWindow(), list);
+    QCOMPARE(f.window.mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), list);
 }
 
 void TestPlaying::rowLabelsShowTheSymbols_data()
