@@ -28,11 +28,11 @@ engine::Position currentPosition(const Game &g)
 
 engine::Action ComputerPlayer::advise()
 {
-    if (!decisionTimes || !decisionClock)
-        return m_engine.decide(currentPosition(g));
-    const double start = decisionClock();
+    if (beforeDecision)
+        beforeDecision();
     const engine::Action a = m_engine.decide(currentPosition(g));
-    decisionTimes->push_back(decisionClock() - start);
+    if (afterDecision)
+        afterDecision();
     return a;
 }
 

@@ -3,8 +3,8 @@
 
 #include "engine/Engine.h"
 
+#include <functional>
 #include <optional>
-#include <vector>
 
 class Game;
 
@@ -29,10 +29,10 @@ public:
     // One step of the current turn; false when the game offers nothing to do.
     bool step();
 
-    // When both are set, every engine decision is timed with the clock (in
-    // milliseconds) into the list: the benchmarks' hook.
-    double (*decisionClock)() = nullptr;
-    std::vector<double> *decisionTimes = nullptr;
+    // When set, called just before and just after every engine decision: the
+    // benchmarks time the decisions with it, by more than one clock.
+    std::function<void()> beforeDecision;
+    std::function<void()> afterDecision;
 
     // Steps until the turn has passed to the next player or the game ended.
     bool playTurn();
