@@ -9,6 +9,7 @@
 
 ComputerTurns::ComputerTurns(Game &game)
     : g(game)
+    , m_state(game.state)
     , m_player(game)
 {
     m_timer.setSingleShot(true);
@@ -39,11 +40,6 @@ int ComputerTurns::nextPauseMs() const
 QString ComputerTurns::sheetLabel(int player) const
 {
     return isComputer(player) ? g.tr(Text::ComputerLabel) : QString();
-}
-
-bool ComputerTurns::isComputer(int player) const
-{
-    return player >= 1 && player <= MaxPlayers && g.state.computerSeat[player];
 }
 
 bool ComputerTurns::anyComputer() const

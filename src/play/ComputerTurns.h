@@ -25,7 +25,10 @@ public:
     // write leaves for Undo.
     int nextPauseMs() const;
 
-    bool isComputer(int player) const;
+    bool isComputer(int player) const
+    {
+        return player >= 1 && player <= MaxPlayers && m_state.computerSeat[player];
+    }
     // What a computer's sheet says under its grid, in the game's language; empty for a person.
     QString sheetLabel(int player) const;
     bool anyComputer() const;
@@ -52,6 +55,7 @@ private:
     quint64 signature() const;
 
     Game &g;
+    const GameState &m_state; // the game's, read on every move
     ComputerPlayer m_player;
     QTimer m_timer;
     bool m_acting = false;

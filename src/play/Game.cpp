@@ -83,7 +83,20 @@ QString Game::paddedName(int player) const
 
 void Game::captionDiceWindow(int player)
 {
-    frmDices.caption = tr(Text::DiceCaption) + paddedName(player);
+    // The turn passes thousands of times in a game among a few names: the
+    // caption is made again only when it would read differently.
+    const QString &prefix = tr(Text::DiceCaption);
+    const QStringView name = QStringView(PlayerNames[player]).left(NameWidth);
+    const QString &caption = frmDices.caption;
+    if (caption.size() == prefix.size() + NameWidth && caption.startsWith(prefix)
+        && QStringView(caption).sliced(prefix.size(), name.size()) == name) {
+        bool padded = true;
+        for (qsizetype i = prefix.size() + name.size(); i < caption.size() && padded; ++i)
+            padded = caption.at(i) == u' ';
+        if (padded)
+            return;
+    }
+    frmDices.caption = prefix + paddedName(player);
 }
 
 void Game::connectNotify(const QMetaMethod &signal)

@@ -1,23 +1,55 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/SheetFigures.h"
 
+namespace {
+
+bool written(const Grid &grid, int r, int c) { return grid.at(r, c).isNumber() || grid.at(r, c).isCrossed(); }
+
+} // namespace
+
+std::optional<int> sheetTotal(const Grid &grid, int columns)
+{
+    int total = 0;
+    bool scored = false;
+    for (int c = 0; c < columns; ++c) {
+        int sum = 0;
+        bool complete = true;
+        for (int r = Ones; r <= Sixes; ++r) {
+            const bool here = written(grid, r, c);
+            complete = complete && here;
+            scored = scored || here;
+            sum += here ? grid.value(r, c) : 0;
+        }
+        if (complete && sum >= UpperBonusThreshold) // the upper section completes with the bonus due
+            sum += UpperBonus;
+        total += sum;
+        // Max and Min may come from different turns, so the difference can be negative
+        if (written(grid, Max, c) && written(grid, Min, c) && written(grid, Ones, c))
+            total += (grid.value(Max, c) - grid.value(Min, c)) * grid.value(Ones, c);
+        for (int r = Straight; r <= ZarnRow; ++r)
+            if (written(grid, r, c)) {
+                scored = true;
+                total += grid.value(r, c);
+            }
+    }
+    return scored ? std::optional<int>(total) : std::nullopt;
+}
+
 SheetFigures sheetFigures(const Grid &grid, int columns)
 {
-    auto written = [&](int r, int c) { return grid.at(r, c).isNumber() || grid.at(r, c).isCrossed(); };
+    auto written = [&](int r, int c) { return ::written(grid, r, c); };
     auto valueOrBest = [&](int r, int c) { return written(r, c) ? grid.value(r, c) : sheetRow(r).best; };
     constexpr int upper = int(Section::Upper), middle = int(Section::Middle), lower = int(Section::Lower),
                   whole = int(Section::Whole);
 
     SheetFigures f;
-    int total = 0;
-    bool scored = false;
+    f.total = sheetTotal(grid, columns);
     for (int c = 0; c < columns; ++c) {
         int sum = 0, projected = 0;
         bool complete = true;
         for (int r = Ones; r <= Sixes; ++r) {
             const bool here = written(r, c);
             complete = complete && here;
-            scored = scored || here;
             f.possibleShown[upper] = f.possibleShown[upper] || here;
             sum += here ? grid.value(r, c) : 0;
             projected += valueOrBest(r, c);
@@ -31,29 +63,23 @@ SheetFigures sheetFigures(const Grid &grid, int columns)
             f.achievedMax[upper] += ColumnSectionMaxima[upper];
             f.achievedShown[upper] = true;
         }
-        total += sum;
 
         const int ones = valueOrBest(Ones, c);
         f.possible[middle] += (valueOrBest(Max, c) - valueOrBest(Min, c)) * ones;
         f.possibleShown[middle] = f.possibleShown[middle] || written(Max, c) || written(Min, c) || written(Ones, c);
         if (written(Max, c) && written(Min, c) && written(Ones, c)) {
-            // Max and Min may come from different turns, so the difference can be negative
-            const int difference = (grid.value(Max, c) - grid.value(Min, c)) * grid.value(Ones, c);
-            f.achieved[middle] += difference;
+            f.achieved[middle] += (grid.value(Max, c) - grid.value(Min, c)) * grid.value(Ones, c);
             f.achievedMax[middle] += ColumnSectionMaxima[middle];
             f.achievedShown[middle] = true;
-            total += difference;
         }
 
         for (int r = Straight; r <= ZarnRow; ++r) {
             f.possible[lower] += valueOrBest(r, c);
             if (!written(r, c))
                 continue;
-            scored = true;
             f.achieved[lower] += grid.value(r, c);
             f.achievedMax[lower] += sheetRow(r).best;
             f.achievedShown[lower] = f.possibleShown[lower] = true;
-            total += grid.value(r, c);
         }
     }
     for (int k = upper; k < whole; ++k) {
@@ -63,7 +89,5 @@ SheetFigures sheetFigures(const Grid &grid, int columns)
         f.achievedShown[whole] = f.achievedShown[whole] || f.achievedShown[k];
         f.possibleShown[whole] = f.possibleShown[whole] || f.possibleShown[k];
     }
-    if (scored)
-        f.total = total;
     return f;
 }

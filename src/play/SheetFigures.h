@@ -24,3 +24,5 @@ struct SheetFigures {
 };
 
 SheetFigures sheetFigures(const Grid &grid, int columns);
+// The running total alone, as sheetFigures counts it: what each write updates.
+std::optional<int> sheetTotal(const Grid &grid, int columns);

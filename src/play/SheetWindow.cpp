@@ -31,5 +31,5 @@ void SheetWindow::applyLanguage(Language language)
 
 void SheetWindow::countTotal()
 {
-    result = sheetFigures(griMain, columns()).total;
+    result = sheetTotal(griMain, columns());
 }
