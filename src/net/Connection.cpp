@@ -7,6 +7,7 @@
 #include "net/NetMessage.h"
 #include "net/ServerAddress.h"
 
+#include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -321,8 +322,10 @@ void Connection::closePeer(Peer &peer, bool sendFirst)
     socket->disconnect(this);
     if (sendFirst && socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() > 0) {
         // What this copy sent before is delivered, then the connection closes;
-        // a peer that does not read it in time is cut off.
-        socket->setParent(nullptr);
+        // a peer that does not read it in time is cut off. The socket outlives
+        // this connection, but not the program: one that quits first still
+        // closes it.
+        socket->setParent(QCoreApplication::instance());
         socket->setReadBufferSize(1); // nothing more is read from it
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
         QTimer::singleShot(CloseGraceMs, socket, [socket] {
