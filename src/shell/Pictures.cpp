@@ -147,15 +147,10 @@ void paintTwoDice(QPainter &painter, const QRectF &rect)
 
 QIcon appIcon()
 {
+    // the icon installed for the desktop, built into the program
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paintTwoDice(painter, QRectF(0, 0, size, size));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/zarn.png").arg(size), QSize(size, size));
     return icon;
 }
 

@@ -18,8 +18,9 @@ void paintDie(QPainter &painter, const QRectF &rect, int face, bool kept, bool e
 void paintDieSlot(QPainter &painter, const QRectF &rect);
 // The arrows above a column: down, down and up, up, or up above down.
 void paintColumnArrows(QPainter &painter, const QRectF &rect, ColumnKind kind, const QColor &color);
-// Two dice, for the window icon and the About window.
+// Two dice, for the About window.
 void paintTwoDice(QPainter &painter, const QRectF &rect);
+// The program's own icon (data/icons), for its windows.
 QIcon appIcon();
 
 } // namespace Pictures

@@ -21,6 +21,7 @@ class TestMainWindow : public QObject {
 
 private Q_SLOTS:
     void startsIntoAOnePlayerGame();
+    void windowsWearTheInstalledIcon();
     void menuEntries_data();
     void menuEntries();
     void languageSwitchRecaptions();
@@ -87,6 +88,23 @@ void TestMainWindow::startsIntoAOnePlayerGame()
     QCOMPARE(window.action(MainMenu::mnuEnglish)->isChecked(), true);
     QCOMPARE(window.action(MainMenu::mnuPercentage)->isChecked(), true);
     QCOMPARE(window.action(MainMenu::mnuOptionsDuel)->isChecked(), true);
+}
+
+// The title bars and the task bar show the icon the desktop shows for the
+// program, in every size it is installed in.
+void TestMainWindow::windowsWearTheInstalledIcon()
+{
+    ShellFixture f;
+    const QList<QIcon> icons{f.window.windowIcon(), f.subWindowOf(f.sheet())->windowIcon()};
+    for (const QIcon &icon : icons) {
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QImage installed(QStringLiteral(ZARN_TESTS_DIR "/../data/icons/%1/zarn.png").arg(size));
+            QVERIFY(!installed.isNull());
+            QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+            QCOMPARE(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     installed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
 }
 
 void TestMainWindow::menuEntries_data()
