@@ -5,6 +5,7 @@
 #include "play/ComputerTurns.h"
 #include "play/Decisions.h"
 #include "play/DiceFlow.h"
+#include "play/KeyboardCursor.h"
 #include "play/NewGameFlow.h"
 #include "play/Percentages.h"
 #include "play/Sums.h"
@@ -139,4 +140,10 @@ void Game::requestFocus(Focus target)
 void Game::showTurn()
 {
     showControls(*this);
+    // when the grid starts to wait for a cell, the keyboard cursor goes to one Enter can take
+    const int p = state.CurrentPlayer;
+    const bool gridWaits = p >= 1 && p <= sheetCount() && controlsFor(*this).grid[size_t(p)] && !checkInProgress();
+    if (gridWaits && !m_gridWaited)
+        KeyboardCursor::placeOnWritableCell(*this);
+    m_gridWaited = gridWaits;
 }

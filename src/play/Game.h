@@ -140,7 +140,8 @@ public:
     // Check is armed, or its preview is on the sheet.
     bool checkInProgress() const;
 
-    // Sets the windows' flags from the turn's phase.
+    // Sets the windows' flags from the turn's phase; when the grid starts to
+    // wait for a cell, puts the keyboard cursor on one it can take.
     void showTurn();
 
     void beep() { ui.beep(); }
@@ -172,6 +173,7 @@ private:
     void disconnectNotify(const QMetaMethod &signal) override;
     Focus m_focus = Focus::None;
     int m_focusSerial = 0;
+    bool m_gridWaited = false; // the grid of the player on turn waited for a cell when the turn was last shown
 };
 
 // Wraps a handler that outside code calls; the outermost one announces the change.

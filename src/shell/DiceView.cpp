@@ -58,6 +58,23 @@ DiceView::DiceView(Game &game, QWidget *parent)
     connect(m_write, &QPushButton::clicked, this, [this] { m_game.decisions.cmdWrite_Click(); });
 }
 
+QPushButton *DiceView::firstPressableButton() const
+{
+    for (QPushButton *button : {m_throw, m_assign, m_write})
+        if (button->isEnabled() && !button->isHidden())
+            return button;
+    return nullptr;
+}
+
+void DiceView::pressByKey(QPushButton *button)
+{
+    // the key does what a click does, and only when a click could
+    if (button->isEnabled() && !button->isHidden())
+        button->click();
+    else
+        m_game.beep();
+}
+
 int DiceView::designWidth() const
 {
     return m_game.state.dice() == 5 ? 6600 : 7700;

@@ -25,6 +25,17 @@ public:
     QPushButton *cmdAssign() const { return m_assign; }
     QPushButton *cmdWrite() const { return m_write; }
     QLabel *lblTalk() const { return m_talk; }
+    // Throw!, Assign or Write, the first that can be pressed now; none when none can.
+    QPushButton *firstPressableButton() const;
+
+    // The keys of the three buttons, which work from anywhere in the main
+    // window. Shortcuts rather than access keys in the captions: the captions
+    // stay exactly as they are, in both languages.
+    static constexpr int ThrowKey = Qt::Key_F5;
+    static constexpr int AssignKey = Qt::Key_F6;
+    static constexpr int WriteKey = Qt::Key_F7;
+    // A button's key: does what its click does when it can be clicked, else beeps.
+    void pressByKey(QPushButton *button);
     DieWidget *die(int index) const { return m_dice[index]; }
 
     QSize sizeHint() const override;

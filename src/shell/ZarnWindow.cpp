@@ -27,7 +27,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -73,6 +76,23 @@ ZarnWindow::ZarnWindow(Game &game, Store &store, QWidget *parent)
             MdiPlacement::bringIntoView(mdi, window);
     });
     connect(m_options, &OptionsDialogView::helpRequested, this, &ZarnWindow::showHelp);
+
+    // the dice window's keys work wherever the keyboard is in the main window,
+    // and beep when their button cannot be pressed (the dice window disabled or gone)
+    const std::pair<int, QPushButton *(DiceView::*)() const> diceKeys[] = {
+        {DiceView::ThrowKey, &DiceView::cmdThrow},
+        {DiceView::AssignKey, &DiceView::cmdAssign},
+        {DiceView::WriteKey, &DiceView::cmdWrite},
+    };
+    for (const auto &[key, button] : diceKeys) {
+        auto *shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, button = button] {
+            if (DiceView *view = diceView())
+                view->pressByKey((view->*button)());
+            else
+                m_game.beep();
+        });
+    }
 }
 
 ZarnWindow::~ZarnWindow()
@@ -298,8 +318,10 @@ void ZarnWindow::applyFocus()
     case Focus::DiceWindow:
         if (DiceView *view = diceView()) {
             activate(m_diceWindow);
-            if (m_game.focus() == Focus::ThrowButton && view->cmdThrow()->isEnabled())
-                view->cmdThrow()->setFocus();
+            // a button that can be pressed takes the keyboard, so that Space
+            // goes on with the turn: Throw! when it can, else the next one
+            if (QPushButton *button = view->firstPressableButton())
+                button->setFocus();
             else
                 view->setFocus();
         }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShellFixture.h"
 #include "play/ComputerTurns.h"
+#include "play/Move.h"
 #include "play/TurnFlow.h"
+#include "rules/ColumnRules.h"
 #include "rules/RowScoring.h"
 
 #include "AutoPlayer.h"
@@ -22,6 +24,10 @@ private Q_SLOTS:
     void clicksThatReachNothing();
     void enterWritesTheCurrentCell();
     void keyboardTakesTheSheetAfterTheLastThrow();
+    void enterWritesWhereTheCursorStarts();
+    void announcingByKeyboardGivesThrowTheKeyboard();
+    void keysPressTheDiceWindowsButtons_data();
+    void keysPressTheDiceWindowsButtons();
     void undoButtonTakesTheWriteBack();
     void checkButtonPreviews();
     void digitKeysKeepDice_data();
@@ -119,9 +125,10 @@ void TestPlaying::keyboardTakesTheSheetAfterTheLastThrow()
     // the cursor is on a row that can be written, and Enter writes it
     const Grid &grid = f.sheet()->model()->griMain;
     QVERIFY(!isSumRow(grid.Row));
+    QVERIFY(f.game.legal(Move::write(grid.Row, grid.Col), 1));
     const int row = grid.Row, col = grid.Col;
-    QTest::keyClick(f.sheet(), Qt::Key_Up);
     QTest::keyClick(f.sheet(), Qt::Key_Down);
+    QTest::keyClick(f.sheet(), Qt::Key_Up);
     QCOMPARE(grid.Row, row);
     QCOMPARE(grid.Col, col);
     // to the first cell of the Down column, the one cell it takes first
@@ -136,6 +143,136 @@ void TestPlaying::keyboardTakesTheSheetAfterTheLastThrow()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(cellText(grid.at(Ones, 0)), QString::number(expected));
     QCOMPARE(f.ui.beeps, 0);
+}
+
+void TestPlaying::enterWritesWhereTheCursorStarts()
+{
+    // turns played with the keyboard alone: Throw! has it when a turn starts,
+    // and the sheet's cursor waits on a cell that Enter writes
+    ShellFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    const Grid &grid = f.sheet()->model()->griMain;
+    for (int turn = 1; turn <= 16; ++turn) {
+        const QString at = QStringLiteral("turn %1").arg(turn);
+        QVERIFY2(QApplication::focusWidget() == f.diceView()->cmdThrow(), qPrintable(at));
+        f.dice.push({turn % 6 + 1, 2, 2, 4, 5, 6});
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        if (turn % 2 == 0) {
+            QTest::keyClick(f.diceView()->cmdWrite(), Qt::Key_Space);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+        QVERIFY2(f.sheet()->hasFocus(), qPrintable(at));
+        const int row = grid.Row, col = grid.Col;
+        QVERIFY2(f.game.legal(Move::write(row, col), 1),
+                 qPrintable(at + QStringLiteral(": cursor on row %1, column %2").arg(row).arg(col)));
+        QTest::keyClick(f.sheet(), Qt::Key_Return);
+        QVERIFY2(!grid.at(row, col).isEmpty(), qPrintable(at));
+        QCOMPARE(f.game.state.ThrowNumber, 1);
+    }
+    QCOMPARE(f.ui.beeps, 0);
+}
+
+void TestPlaying::announcingByKeyboardGivesThrowTheKeyboard()
+{
+    ShellFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.dice.push({4, 4, 4, 1, 2, 3});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(f.diceView()->cmdAssign(), Qt::Key_Space);
+    QVERIFY(f.sheet()->hasFocus());
+    // the cursor waits in the announce column, on a row that can be announced
+    const Grid &grid = f.sheet()->model()->griMain;
+    QCOMPARE(grid.Col, announceColumn(f.game.state.columns()));
+    QVERIFY(f.game.legal(Move::announce(grid.Row, grid.Col), 1));
+    QTest::keyClick(f.sheet(), Qt::Key_Return);
+    QVERIFY(f.game.state.announcement.hasRow());
+    // Throw! has the keyboard again, so Space throws
+    QCOMPARE(QApplication::focusWidget(), f.diceView()->cmdThrow());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(f.game.state.ThrowNumber, 3);
+    QCOMPARE(f.ui.beeps, 0);
+}
+
+namespace {
+
+// What a turn shows of itself, to tell whether two ways of acting did the same.
+QString turnOf(ShellFixture &f)
+{
+    const GameState &s = f.game.state;
+    QString faces;
+    for (int i = 0; i < s.dice(); ++i)
+        faces += QString::number(s.DiceValues[i]);
+    return QStringLiteral("throw %1, stage %2, armed %3, dice %4, \"%5\"")
+        .arg(s.ThrowNumber)
+        .arg(int(s.phase.stage))
+        .arg(s.announcement.isArmed())
+        .arg(faces, f.game.frmDices.lblTalk);
+}
+
+} // namespace
+
+void TestPlaying::keysPressTheDiceWindowsButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("button"); // 0 Throw!, 1 Assign, 2 Write
+    QTest::addColumn<int>("throwsBefore");
+    QTest::addColumn<bool>("serbian");
+    QTest::addColumn<bool>("acts");
+    QTest::newRow("F5 throws") << int(Qt::Key_F5) << 0 << 0 << false << true;
+    QTest::newRow("F5 throws again") << int(Qt::Key_F5) << 0 << 1 << false << true;
+    QTest::newRow("F6 assigns") << int(Qt::Key_F6) << 1 << 1 << false << true;
+    QTest::newRow("F7 writes") << int(Qt::Key_F7) << 2 << 2 << false << true;
+    QTest::newRow("F5 throws in Serbian") << int(Qt::Key_F5) << 0 << 1 << true << true;
+    QTest::newRow("F6 assigns in Serbian") << int(Qt::Key_F6) << 1 << 1 << true << true;
+    QTest::newRow("F7 writes in Serbian") << int(Qt::Key_F7) << 2 << 1 << true << true;
+    QTest::newRow("F6 before the first throw") << int(Qt::Key_F6) << 1 << 0 << false << false;
+    QTest::newRow("F7 before the first throw") << int(Qt::Key_F7) << 2 << 0 << false << false;
+    QTest::newRow("F5 after the third throw") << int(Qt::Key_F5) << 0 << 3 << false << false;
+}
+
+void TestPlaying::keysPressTheDiceWindowsButtons()
+{
+    QFETCH(int, key);
+    QFETCH(int, button);
+    QFETCH(int, throwsBefore);
+    QFETCH(bool, serbian);
+    QFETCH(bool, acts);
+    ShellFixture byClick, byKey;
+    for (ShellFixture *f : {&byClick, &byKey}) {
+        if (serbian)
+            f->window.action(MainMenu::mnuSerbian)->trigger();
+        for (int t = 0; t < throwsBefore; ++t)
+            f->throwDice({2, 3, 3, 5, 6, 6});
+        f->dice.push({4, 4, 1, 2, 6, 6});
+    }
+    auto buttonOf = [button](ShellFixture &f) {
+        const DiceView *view = f.diceView();
+        return button == 0 ? view->cmdThrow() : button == 1 ? view->cmdAssign() : view->cmdWrite();
+    };
+    const QString before = turnOf(byKey);
+    QTest::mouseClick(buttonOf(byClick), Qt::LeftButton);
+
+    byKey.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&byKey.window));
+    // the key works wherever the keyboard is in the main window, the sheet included
+    QTest::keyClick(byKey.sheet(), Qt::Key(key));
+    QCOMPARE(turnOf(byKey), turnOf(byClick));
+    QCOMPARE(turnOf(byKey) != before, acts);
+    // a key whose button cannot be pressed now is answered with a beep
+    QCOMPARE(byKey.ui.beeps, acts ? 0 : 1);
+
+    // the captions stay as they are
+    const QStringList captions = serbian ? QStringList{QStringLiteral("Bacaj!"), QStringLiteral("Najava"),
+                                                       QStringLiteral("Upisi")}
+                                         : QStringList{QStringLiteral("Throw!"), QStringLiteral("Assign"),
+                                                       QStringLiteral("Write")};
+    const DiceView *view = byKey.diceView();
+    QCOMPARE(QStringList({view->cmdThrow()->text(), view->cmdAssign()->text(), view->cmdWrite()->text()}),
+             captions);
 }
 
 void TestPlaying::undoButtonTakesTheWriteBack()
