@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play/NamesDialog.h"
 
+#include "play/ComputerTurns.h"
 #include "play/DiceFlow.h"
 #include "play/Game.h"
 #include "play/NewGameFlow.h"
@@ -56,9 +57,40 @@ void NamesDialog::show()
     caption = g.tr(Text::NamesCaption);
     NameIndex = 1;
     offsetLeft = 0;
+    visible = true;
+    if (!nameComputerSeats())
+        return;
     enabled = mayType();
     prompt();
-    visible = true;
+}
+
+bool NamesDialog::nameComputerSeats()
+{
+    while (NameIndex <= g.state.PlayerCount && g.computers.isComputer(NameIndex))
+        takeName(g.tr(Text::ComputerLabel), false); // the seat's remembered name stays for a person
+    if (NameIndex <= g.state.PlayerCount) {
+        offsetLeft = (NameIndex - 1) * StepTwips; // the dialog stands by the seat it asks for
+        return true;
+    }
+    visible = false;
+    Form_Unload();
+    g.newGame.finishNewGame();
+    return false;
+}
+
+void NamesDialog::takeName(const QString &name, bool remember)
+{
+    g.PlayerNames[NameIndex] = name.leftJustified(NameWidth, u' ', true);
+    if (remember && rememberedNames())
+        g.remembered->setName(NameIndex, g.PlayerNames[NameIndex]);
+    if (NameIndex <= g.sheetCount())
+        g.sheet(NameIndex).caption =
+            QStringLiteral(" ") + QString::number(NameIndex) + QStringLiteral(" : ") + g.paddedName(NameIndex);
+    if (NameIndex == 1) {
+        g.dice.ensureLoaded();
+        g.captionDiceWindow(1);
+    }
+    ++NameIndex;
 }
 
 void NamesDialog::txtName_Change(const QString &value)
@@ -76,28 +108,13 @@ void NamesDialog::cmdOk_Click()
         return;
     if (g.isNetworkGame() && g.isLocalPlayer(NameIndex))
         g.tellNameConfirmed();
-    g.PlayerNames[NameIndex] = txtName.leftJustified(NameWidth, u' ', true);
-    if (rememberedNames())
-        g.remembered->setName(NameIndex, g.PlayerNames[NameIndex]);
-    if (NameIndex <= g.sheetCount())
-        g.sheet(NameIndex).caption =
-            QStringLiteral(" ") + QString::number(NameIndex) + QStringLiteral(" : ") + g.paddedName(NameIndex);
-    if (NameIndex == 1) {
-        g.dice.ensureLoaded();
-        g.captionDiceWindow(1);
-    }
-    ++NameIndex;
+    takeName(txtName, true);
+    if (!nameComputerSeats())
+        return;
     enabled = mayType();
     if (enabled)
         g.requestFocus(Focus::None);
-    if (NameIndex <= g.state.PlayerCount) {
-        prompt();
-        offsetLeft += StepTwips;
-        return;
-    }
-    visible = false;
-    Form_Unload();
-    g.newGame.finishNewGame();
+    prompt();
 }
 
 void NamesDialog::Form_Unload()

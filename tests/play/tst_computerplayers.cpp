@@ -12,10 +12,12 @@
 #include "play/MainMenu.h"
 #include "play/Move.h"
 #include "play/NewGameFlow.h"
+#include "play/Remembered.h"
 #include "play/TurnFlow.h"
 #include "play/UndoFlow.h"
 #include "rules/CellText.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -438,6 +440,62 @@ private Q_SLOTS:
         f.game.menu.optionsStatistics = true; // no names to ask
         options.cmdOk_Click();
         QVERIFY(f.game.state.computerSeat[2]);
+    }
+
+    // The names dialog asks the people only; a computer's seat takes its
+    // label, and the name remembered for that seat stays for a person.
+    void namesAreAskedOfPeopleOnly_data()
+    {
+        QTest::addColumn<int>("players");
+        QTest::addColumn<QList<int>>("computers");
+        QTest::addColumn<bool>("serbian");
+        QTest::newRow("the second of three") << 3 << QList<int>{2} << false;
+        QTest::newRow("the first of two") << 2 << QList<int>{1} << false;
+        QTest::newRow("the last of four, in Serbian") << 4 << QList<int>{4} << true;
+        QTest::newRow("all of them") << 2 << QList<int>{1, 2} << false;
+    }
+
+    void namesAreAskedOfPeopleOnly()
+    {
+        QFETCH(int, players);
+        QFETCH(QList<int>, computers);
+        QFETCH(bool, serbian);
+        QTemporaryDir dir;
+        Remembered remembered(dir.filePath(QStringLiteral("zarn.ini")));
+        for (int p = 1; p <= players; ++p)
+            remembered.setName(p, QStringLiteral("Seat %1").arg(p));
+        FakeUi ui;
+        ScriptedDiceSource dice;
+        Game game(ui, dice);
+        game.remembered = &remembered;
+        game.menu.english = !serbian;
+        game.state.PendingPlayerCount = players;
+        for (int p : computers)
+            game.computerChoice[p] = true;
+        game.computers.pause(); // the names, not the play, are looked at here
+        game.newGame.NewGame();
+
+        QList<int> asked;
+        while (game.frmNames.visible) {
+            const int seat = game.frmNames.NameIndex;
+            asked << seat;
+            QVERIFY(!computers.contains(seat));
+            QCOMPARE(game.frmNames.offsetLeft, (seat - 1) * NamesDialog::StepTwips);
+            QCOMPARE(game.frmNames.txtName, QStringLiteral("Seat %1").arg(seat));
+            game.frmNames.txtName_Change(QStringLiteral("Person %1").arg(seat));
+            game.frmNames.cmdOk_Click();
+        }
+        QCOMPARE(asked.size() + computers.size(), players);
+        QVERIFY(game.frmDices.loaded);
+        QCOMPARE(game.state.CurrentPlayer, 1);
+        const QString label = text(Text::ComputerLabel, serbian ? Language::Serbian : Language::English);
+        for (int p = 1; p <= players; ++p) {
+            const QString name = computers.contains(p) ? label : QStringLiteral("Person %1").arg(p);
+            QCOMPARE(game.PlayerNames[p].trimmed(), name);
+            QCOMPARE(game.sheet(p).caption, QStringLiteral(" %1 : ").arg(p) + name.leftJustified(NameWidth));
+            QCOMPARE(remembered.name(p), computers.contains(p) ? QStringLiteral("Seat %1").arg(p) : name);
+        }
+        QCOMPARE(game.frmDices.caption.trimmed().endsWith(game.PlayerNames[1].trimmed()), true);
     }
 
     void sheetSaysComputerInTheLanguage()

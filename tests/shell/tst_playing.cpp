@@ -443,8 +443,8 @@ void TestPlaying::computersGameEndsWithTheBestScoresOnTop()
     f.game.computerChoice[1] = true;
     f.window.mainMenu().mnuSpeed_Click(ComputerSpeed::Instant);
     f.game.computers.pause(); // until the sheet is filled
-    f.window.mainMenu().mnuGameNew_Click();
-    f.enterNames({QStringLiteral("Bot")});
+    f.window.mainMenu().mnuGameNew_Click(); // no name to ask: the computer's seat takes its label
+    QVERIFY(!f.window.namesDialog()->isVisible());
     Grid &grid = f.game.sheet(1).griMain;
     const int hand = 5;
     QCOMPARE(columnKind(6, hand), ColumnKind::Hand);
