@@ -6,6 +6,7 @@
 #include "play/DiceFlow.h"
 #include "play/Game.h"
 #include "play/NewGameFlow.h"
+#include "play/Remembered.h"
 
 namespace {
 
@@ -214,6 +215,8 @@ void MainMenu::mnuSpeed_Click(ComputerSpeed speed)
 {
     ChangeGuard guard(g);
     g.menu.computerSpeed = speed;
+    if (g.remembered)
+        g.remembered->setComputerSpeed(speed); // the next run starts with it
 }
 
 QString MainMenu::giveUpQuestion() const

@@ -4,6 +4,7 @@
 #include "play/DiceFlow.h"
 #include "play/Game.h"
 #include "play/Percentages.h"
+#include "play/Remembered.h"
 
 #include <algorithm>
 
@@ -13,6 +14,9 @@ void NewGameFlow::startProgram()
     g.state.ColumnsOption = Variant::FourSix;
     g.state.PlayerCount = 1;
     g.state.NetworkGame = false;
+    // the speed a player chose stays his choice from run to run
+    if (g.remembered)
+        g.menu.computerSpeed = g.remembered->computerSpeed().value_or(g.menu.computerSpeed);
     NewGame();
 }
 

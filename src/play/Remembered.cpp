@@ -32,6 +32,11 @@ QString withoutControls(QString text)
     return text;
 }
 
+// The speeds as the file says them: words a person editing it can read.
+constexpr std::pair<ComputerSpeed, const char *> SpeedWords[] = {
+    {ComputerSpeed::Slow, "slow"}, {ComputerSpeed::Normal, "normal"},
+    {ComputerSpeed::Fast, "fast"}, {ComputerSpeed::Instant, "instant"}};
+
 QString withoutPadding(QString name)
 {
     while (name.endsWith(u' '))
@@ -123,4 +128,22 @@ QString Remembered::gameFolder() const
 void Remembered::setGameFolder(const QString &folder)
 {
     setValue(QStringLiteral("files/gameFolder"), folder);
+}
+
+std::optional<ComputerSpeed> Remembered::computerSpeed() const
+{
+    const QVariant stored = value(QStringLiteral("options/computerSpeed"));
+    if (stored.typeId() != QMetaType::QString)
+        return std::nullopt;
+    for (const auto &[speed, word] : SpeedWords)
+        if (stored.toString() == QLatin1String(word))
+            return speed;
+    return std::nullopt;
+}
+
+void Remembered::setComputerSpeed(ComputerSpeed speed)
+{
+    for (const auto &[known, word] : SpeedWords)
+        if (known == speed)
+            setValue(QStringLiteral("options/computerSpeed"), QString::fromLatin1(word));
 }

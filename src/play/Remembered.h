@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "play/GameState.h"
+
 #include <QString>
 #include <QVariantMap>
 
 #include <memory>
+#include <optional>
 
 class QSettings;
 
 // What a player typed that is worth offering again in a later run: the names
 // last entered for each seat, the server address and port of the network
-// settings, and the folder of the last opened or saved game. Nothing a rule
-// or the start of a game depends on is kept here.
+// settings, the folder of the last opened or saved game, and the computer's
+// speed. Nothing a rule depends on is kept here.
 //
 // Values are checked as they are read back: a settings file edited by hand or
 // left by another version gives an empty answer, never a bad default.
@@ -43,6 +46,9 @@ public:
 
     QString gameFolder() const; // empty unless it still is a folder
     void setGameFolder(const QString &folder);
+
+    std::optional<ComputerSpeed> computerSpeed() const; // none unless one of the menu's
+    void setComputerSpeed(ComputerSpeed speed);
 
 private:
     QVariant value(const QString &key) const;

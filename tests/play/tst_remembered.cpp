@@ -2,6 +2,7 @@
 #include "FakeUi.h"
 #include "ScriptedDiceSource.h"
 #include "play/Game.h"
+#include "play/MainMenu.h"
 #include "play/NewGameFlow.h"
 #include "play/Remembered.h"
 
@@ -19,6 +20,19 @@ mode_t kindOf(const QString &path)
 {
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & S_IFMT : 0;
+}
+
+QString speedName(std::optional<ComputerSpeed> speed)
+{
+    if (!speed)
+        return QStringLiteral("none");
+    switch (*speed) {
+    case ComputerSpeed::Slow: return QStringLiteral("slow");
+    case ComputerSpeed::Normal: return QStringLiteral("normal");
+    case ComputerSpeed::Fast: return QStringLiteral("fast");
+    case ComputerSpeed::Instant: return QStringLiteral("instant");
+    }
+    return QStringLiteral("?");
 }
 
 // A game with its own settings file, in which seats 1 and 2 remember "Ana" and "Bob".
@@ -71,6 +85,11 @@ private Q_SLOTS:
         QTest::newRow("port not a number") << "network/port" << QVariant("ten") << "port" << QVariant(0);
         QTest::newRow("folder gone") << "files/gameFolder" << QVariant("/no/such/folder/anywhere") << "folder"
                                      << QVariant(QString());
+        // the speed comes back as its menu entry, or not at all
+        QTest::newRow("speed") << "options/computerSpeed" << QVariant("instant") << "speed" << QVariant("instant");
+        QTest::newRow("speed slow") << "options/computerSpeed" << QVariant("slow") << "speed" << QVariant("slow");
+        QTest::newRow("speed unknown") << "options/computerSpeed" << QVariant("warp") << "speed" << QVariant("none");
+        QTest::newRow("speed as a number") << "options/computerSpeed" << QVariant(3) << "speed" << QVariant("none");
     }
 
     void readBackChecksValues()
@@ -93,6 +112,8 @@ private Q_SLOTS:
             answer = remembered.serverAddress();
         else if (what == QStringLiteral("port"))
             answer = remembered.port();
+        else if (what == QStringLiteral("speed"))
+            answer = speedName(remembered.computerSpeed());
         else
             answer = remembered.gameFolder();
         QCOMPARE(answer, expected);
@@ -111,8 +132,10 @@ private Q_SLOTS:
             remembered.setPort(4242);
             remembered.setPort(0); // not a port a game can use: the last good one stays
             remembered.setGameFolder(dir.path());
+            remembered.setComputerSpeed(ComputerSpeed::Fast);
         }
         const Remembered later(path);
+        QCOMPARE(speedName(later.computerSpeed()), QStringLiteral("fast"));
         QCOMPARE(later.name(1), QStringLiteral("Ana"));
         QCOMPARE(later.name(2), QString());
         QCOMPARE(later.name(4), QStringLiteral("Dan"));
@@ -162,8 +185,10 @@ private Q_SLOTS:
             if (entry != QStringLiteral("device")) {
                 remembered.setName(1, QStringLiteral("Ana"));
                 remembered.setPort(2001);
+                remembered.setComputerSpeed(ComputerSpeed::Slow);
                 QCOMPARE(remembered.name(1), QStringLiteral("Ana"));
                 QCOMPARE(remembered.port(), 2001);
+                QCOMPARE(speedName(remembered.computerSpeed()), QStringLiteral("slow"));
             }
         }
         ::alarm(0);
@@ -223,6 +248,26 @@ private Q_SLOTS:
         QCOMPARE(remembered.name(3), QStringLiteral("Cid"));
         // the fourth seat was not asked: its name stays unset, as the duel tally expects
         QVERIFY(game.PlayerNames[4].isEmpty());
+    }
+
+    // The speed chosen in the menu is the one the next run starts with; a
+    // run with nothing remembered starts at Normal.
+    void computerSpeedOutlivesTheRun()
+    {
+        RememberingGame r;
+        r.game.newGame.startProgram();
+        QCOMPARE(r.game.menu.computerSpeed, ComputerSpeed::Normal);
+        MainMenu(r.game).mnuSpeed_Click(ComputerSpeed::Instant);
+
+        FakeUi ui;
+        ScriptedDiceSource dice;
+        Game next(ui, dice);
+        Remembered settings(r.dir.filePath(QStringLiteral("zarn.ini")));
+        next.remembered = &settings;
+        next.newGame.startProgram();
+        QCOMPARE(next.menu.computerSpeed, ComputerSpeed::Instant);
+        QVERIFY(MainMenu(next).checked(MainMenu::mnuSpeedInstant));
+        QVERIFY(!MainMenu(next).checked(MainMenu::mnuSpeedNormal));
     }
 
     // Every copy of a network game shows the same text for the seat being
