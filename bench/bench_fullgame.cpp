@@ -33,6 +33,13 @@ int main(int argc, char **argv)
     Bench::printMachine();
     QList<double> rates;
     quint32 seed = 1;
+    // one run untimed first: the first second after a quiet spell runs slow
+    // (the processor and the allocator warm up), and would skew the median
+    for (int i = 0; i < gamesPerRun; ++i)
+        if (!playOneGame(seed++, decisions)) {
+            std::fprintf(stderr, "game %u did not finish\n", seed - 1);
+            return 1;
+        }
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();

@@ -15,6 +15,8 @@
 
 #include <QMetaMethod>
 
+#include <utility>
+
 struct Game::Procedures {
     explicit Procedures(Game &game)
         : percent(game)
@@ -69,8 +71,10 @@ bool Game::localTurnOf(int player) const
 
 void Game::changeDone()
 {
-    showTurn(); // the windows show what the turn now offers
-    computers.kick(); // a computer may have the turn now
+    if (!std::exchange(m_onlyDiceKept, false)) {
+        showTurn(); // the windows show what the turn now offers
+        computers.kick(); // a computer may have the turn now
+    }
     // Emitting costs even with nobody listening, and a headless game has nobody.
     if (m_changeListeners > 0)
         Q_EMIT changed();
@@ -84,20 +88,13 @@ QString Game::paddedName(int player) const
 
 void Game::captionDiceWindow(int player)
 {
-    // The turn passes thousands of times in a game among a few names: the
-    // caption is made again only when it would read differently.
-    const QString &prefix = tr(Text::DiceCaption);
-    const QStringView name = QStringView(PlayerNames[player]).left(NameWidth);
-    const QString &caption = frmDices.caption;
-    if (caption.size() == prefix.size() + NameWidth && caption.startsWith(prefix)
-        && QStringView(caption).sliced(prefix.size(), name.size()) == name) {
-        bool padded = true;
-        for (qsizetype i = prefix.size() + name.size(); i < caption.size() && padded; ++i)
-            padded = caption.at(i) == u' ';
-        if (padded)
-            return;
-    }
-    frmDices.caption = prefix + paddedName(player);
+    if (player < 0 || player > MaxPlayers)
+        return;
+    std::optional<DiceCaption> &made = m_diceCaptions[size_t(player)];
+    if (!made || made->language != language() || made->name != PlayerNames[player])
+        made = DiceCaption{tr(Text::DiceCaption) + paddedName(player), PlayerNames[player], language()};
+    if (frmDices.caption.constData() != made->caption.constData())
+        frmDices.caption = made->caption;
 }
 
 void Game::connectNotify(const QMetaMethod &signal)
@@ -139,10 +136,10 @@ void Game::requestFocus(Focus target)
 
 void Game::showTurn()
 {
-    showControls(*this);
+    const TurnControls shown = showControls(*this);
     // when the grid starts to wait for a cell, the keyboard cursor goes to one Enter can take
     const int p = state.CurrentPlayer;
-    const bool gridWaits = p >= 1 && p <= sheetCount() && controlsFor(*this).grid[size_t(p)] && !checkInProgress();
+    const bool gridWaits = p >= 1 && p <= sheetCount() && shown.grid[size_t(p)] && !checkInProgress();
     if (gridWaits && !m_gridWaited)
         KeyboardCursor::placeOnWritableCell(*this);
     m_gridWaited = gridWaits;

@@ -10,7 +10,9 @@
 
 #include <QObject>
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Advisor;
@@ -53,6 +55,7 @@ public:
     std::vector<std::unique_ptr<SheetWindow>> Sheets; // Sheets[0] is player 1's
 
     SheetWindow &sheet(int player) { return *Sheets.at(size_t(player - 1)); }
+    const SheetWindow &sheet(int player) const { return *Sheets.at(size_t(player - 1)); }
     SheetWindow &currentSheet() { return sheet(state.CurrentPlayer); }
     const SheetWindow &currentSheetConst() const { return *Sheets.at(size_t(state.CurrentPlayer - 1)); }
     int sheetCount() const { return int(Sheets.size()); }
@@ -91,7 +94,7 @@ public:
     QString paddedName(int player) const;
 
     // The dice window's caption names the player whose turn it is; it is
-    // rewritten at every turn, in its own buffer where nobody shares it.
+    // set at every turn, made again only when the name or language changed.
     void captionDiceWindow(int player);
 
     // True when the game is a network game and this copy plays `player`.
@@ -128,6 +131,12 @@ public:
     // Whether the rules allow `player` this move now, from the game's own state.
     Verdict judge(const Move &move, int player) const;
     bool legal(const Move &move, int player) const { return judge(move, player) == Verdict::Allowed; }
+    // The part of judging that is the same for every move but Undo and
+    // Preview: the turn runs, it is `player`'s, and no Check is in progress.
+    bool turnOpenTo(int player) const;
+    // judge() of such a move by the player on turn, once turnOpenTo() said
+    // yes: for a search over many cells that asks the common part once.
+    Verdict judgeInOpenTurn(const Move &move) const;
     // Carries out a legal move of the player on turn (of Undo: of the player it concerns).
     void apply(const Move &move);
     // A move of this copy's own player, a person or a computer: taken only
@@ -173,7 +182,16 @@ private:
     void disconnectNotify(const QMetaMethod &signal) override;
     Focus m_focus = Focus::None;
     int m_focusSerial = 0;
+    bool m_onlyDiceKept = false; // the change now ending was a keep of a die and nothing else
     bool m_gridWaited = false; // the grid of the player on turn waited for a cell when the turn was last shown
+    // Each player's dice-window caption as last made, with the name and
+    // language it was made from: the turn passes thousands of times a game.
+    struct DiceCaption {
+        QString caption;
+        QString name;
+        Language language = Language::English;
+    };
+    std::array<std::optional<DiceCaption>, MaxPlayers + 1> m_diceCaptions;
 };
 
 // Wraps a handler that outside code calls; the outermost one announces the change.

@@ -58,8 +58,12 @@ Game::Verdict Game::play(const Move &move)
     if (!localTurnOf(player))
         return Verdict::NotNow;
     const Verdict verdict = judge(move, player);
-    if (verdict == Verdict::Allowed)
+    if (verdict == Verdict::Allowed) {
         apply(move);
+        // a die kept or let go changes nothing the windows offer, nor whose
+        // move it is: when that was the whole change, there is nothing to show
+        m_onlyDiceKept = move.kind == Move::Kind::Keep && m_changeDepth == 1;
+    }
     return verdict;
 }
 

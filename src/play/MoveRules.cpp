@@ -52,7 +52,17 @@ Game::Verdict Game::judge(const Move &move, int player) const
         return s.CheckMode ? Verdict::Allowed : Verdict::NotNow;
     if (checkInProgress())
         return Verdict::NotNow;
+    return judgeInOpenTurn(move);
+}
 
+bool Game::turnOpenTo(int player) const
+{
+    return turnRunning() && player == state.CurrentPlayer && !checkInProgress();
+}
+
+Game::Verdict Game::judgeInOpenTurn(const Move &move) const
+{
+    const GameState &s = state;
     const TurnPhase &p = s.phase;
     const bool throwing = p.stage == TurnPhase::Stage::Throwing && !s.announcement.isArmed();
     const Grid &grid = currentSheetConst().griMain;
@@ -108,7 +118,7 @@ Game::Verdict Game::judge(const Move &move, int player) const
             : Verdict::Refused;
     case Move::Kind::Check:
         return p.checkOffered ? Verdict::Allowed : Verdict::NotNow;
-    case Move::Kind::Preview:
+    case Move::Kind::Preview: // judged before the turn is open to them
     case Move::Kind::Undo:
         break;
     }

@@ -9,6 +9,8 @@ bool written(const Grid &grid, int r, int c) { return grid.at(r, c).isNumber() |
 
 std::optional<int> sheetTotal(const Grid &grid, int columns)
 {
+    // An empty, crossed or announced cell counts 0, so values add up without
+    // asking what each cell holds; only completeness and the difference ask.
     int total = 0;
     bool scored = false;
     for (int c = 0; c < columns; ++c) {
@@ -16,9 +18,9 @@ std::optional<int> sheetTotal(const Grid &grid, int columns)
         bool complete = true;
         for (int r = Ones; r <= Sixes; ++r) {
             const bool here = written(grid, r, c);
-            complete = complete && here;
-            scored = scored || here;
-            sum += here ? grid.value(r, c) : 0;
+            complete &= here;
+            scored |= here;
+            sum += grid.value(r, c);
         }
         if (complete && sum >= UpperBonusThreshold) // the upper section completes with the bonus due
             sum += UpperBonus;
@@ -26,11 +28,10 @@ std::optional<int> sheetTotal(const Grid &grid, int columns)
         // Max and Min may come from different turns, so the difference can be negative
         if (written(grid, Max, c) && written(grid, Min, c) && written(grid, Ones, c))
             total += (grid.value(Max, c) - grid.value(Min, c)) * grid.value(Ones, c);
-        for (int r = Straight; r <= ZarnRow; ++r)
-            if (written(grid, r, c)) {
-                scored = true;
-                total += grid.value(r, c);
-            }
+        for (int r = Straight; r <= ZarnRow; ++r) {
+            scored |= written(grid, r, c);
+            total += grid.value(r, c);
+        }
     }
     return scored ? std::optional<int>(total) : std::nullopt;
 }

@@ -42,11 +42,11 @@ TurnControls controlsFor(const Game &g)
     return c;
 }
 
-void showControls(Game &g)
+TurnControls showControls(Game &g)
 {
     const GameState &s = g.state;
     if (g.sheetCount() != s.PlayerCount)
-        return; // sheets are being built or thrown away
+        return {}; // sheets are being built or thrown away
     const TurnControls c = controlsFor(g);
     DiceWindow &w = g.frmDices;
     if (w.loaded) {
@@ -65,4 +65,5 @@ void showControls(Game &g)
         sheet.cmdCheck.enabled = c.checkEnabled[i];
         sheet.cmdUndo.visible = c.undo[i];
     }
+    return c;
 }

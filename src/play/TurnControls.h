@@ -29,4 +29,5 @@ TurnControls controlsFor(const Game &game);
 
 // Sets the window models' flags from the phase: the one place they are set
 // while a game runs. Called when each outside event has been handled.
-void showControls(Game &game);
+// Returns what it showed (nothing offered while the sheets are being built).
+TurnControls showControls(Game &game);

@@ -302,10 +302,21 @@ using Strings = std::array<std::array<QString, 2>, std::size_t(Text::Count) + 1>
 // Kept out of line so that the lookup below stays a few instructions.
 Q_NEVER_INLINE Strings buildStrings()
 {
-    Strings built;
-    for (auto it = table().cbegin(); it != table().cend(); ++it)
-        built[std::size_t(it.key())] = {QString::fromLatin1(it->english), QString::fromLatin1(it->serbian)};
-    return built;
+    // The characters are made once and kept for the life of the program; the
+    // strings handed out only view them, so copying one into a label or a
+    // caption, thousands of times a game, counts no references.
+    static const Strings *const characters = [] {
+        auto *made = new Strings;
+        for (auto it = table().cbegin(); it != table().cend(); ++it)
+            (*made)[std::size_t(it.key())] = {QString::fromLatin1(it->english), QString::fromLatin1(it->serbian)};
+        return made;
+    }();
+    Strings views;
+    for (std::size_t i = 0; i < views.size(); ++i)
+        for (std::size_t l = 0; l < 2; ++l)
+            if (const QString &kept = (*characters)[i][l]; !kept.isNull())
+                views[i][l] = QString::fromRawData(kept.constData(), kept.size());
+    return views;
 }
 
 } // namespace
