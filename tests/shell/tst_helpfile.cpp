@@ -5,10 +5,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 
 // Where the program looks for its help file: beside itself in a build folder,
-// under the prefix's share folder once installed.
+// under the prefix's share folder once installed; and how its window closes.
 class HelpFileTest : public QObject {
     Q_OBJECT
 
@@ -45,6 +46,20 @@ private Q_SLOTS:
         const QString found = HelpWindow::helpFileFor(bin.path());
         QCOMPARE(QFileInfo(found).absoluteFilePath(),
                  QFileInfo(expected == QStringLiteral("beside") ? besidePath : installedPath).absoluteFilePath());
+    }
+
+    void escapeClosesTheWindow()
+    {
+        HelpWindow help;
+        help.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&help));
+        help.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        QWidget *browser = help.findChild<QTextBrowser *>();
+        QVERIFY(browser);
+        browser->setFocus();
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QVERIFY(!help.isVisible());
     }
 };
 
