@@ -39,6 +39,7 @@ void Decisions::announceRow(int row, int col)
     DiceWindow &w = g.frmDices;
 
     s.announcement = Announcement::of(row);
+    g.record.add(RecordEntry::announced(s.CurrentPlayer, row, col));
     if (g.isLocalPlayer(s.CurrentPlayer))
         g.tell(Move::announce(row, col));
     grid.Row = row; // the cursor rests on the announced cell

@@ -105,6 +105,7 @@ void DiceFlow::replayThrow(const Move &move)
 {
     GameState &s = g.state;
     showFaces(std::span<const int>(move.faces.data(), size_t(s.dice())));
+    g.record.thrown(s.CurrentPlayer, s.KeptDice, s.DiceValues, s.dice());
     const int previous = s.CurrentPlayer == 1 ? s.PlayerCount : s.CurrentPlayer - 1;
     if (s.phase.undoPlayer == previous)
         s.phase.undoPlayer = 0; // the previous player's write is final now
@@ -140,6 +141,7 @@ void DiceFlow::throwDice(const Move &move)
     if (g.isNetworkGame() && g.Network)
         g.Network->aboutToAct();
     ShowThrowing();
+    g.record.thrown(s.CurrentPlayer, s.KeptDice, s.DiceValues, s.dice());
     w.lblTalkVisible = true;
 
     if (s.ThrowNumber <= 1) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "play/DiceWindow.h"
+#include "play/GameRecord.h"
 #include "play/GameState.h"
 #include "play/NamesDialog.h"
 #include "play/OptionsDialog.h"
@@ -48,6 +49,8 @@ public:
 
     // --- state and window models
     GameState state;
+    // What happened so far, move by move (GameRecord.h).
+    GameRecord record;
     MenuState menu;
     MainWindowState mainWindow;
     QString PlayerNames[MaxPlayers + 1]; // 1..4; empty until a name was entered
@@ -115,8 +118,11 @@ public:
     // from the server in a network game): sheets, names and the first turn follow.
     void startVariant(Variant variant);
     // Puts a saved game on the table in place of the one there: its sheets,
-    // names and figures, and a fresh turn of the player on turn.
-    void resume(const SavedPosition &saved);
+    // names and figures, and a fresh turn of the player on turn. `history` is
+    // the record that led to it, when the file had one that plays to it; the
+    // game's record goes on from there (else it starts at the opened position
+    // and cannot tell the game from its start).
+    void resume(const SavedPosition &saved, GameRecord history = {});
     // Whether the next game is played over the network.
     void setNetworkGame(bool network) { state.NetworkGame = network; }
     // This game was saved or opened once more (the count stops at its maximum).

@@ -10,6 +10,7 @@ GamePosition::GamePosition(const Game &game)
     : m_state(game.state)
     , m_dice(game.frmDices)
     , m_beforeWrite(game.undo.beforeWrite())
+    , m_record(game.record)
 {
     m_sheets.reserve(game.Sheets.size());
     for (const auto &sheet : game.Sheets)
@@ -35,5 +36,6 @@ bool GamePosition::restoreTo(Game &game) const
     for (size_t i = 0; i < m_sheets.size(); ++i)
         *game.Sheets[i] = m_sheets[i];
     game.undo.setBeforeWrite(m_beforeWrite);
+    game.record = m_record;
     return true;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "play/DiceWindow.h"
+#include "play/GameRecord.h"
 #include "play/GameState.h"
 #include "play/SheetWindow.h"
 #include "play/UndoFlow.h"
@@ -11,7 +12,7 @@
 class Game;
 
 // One moment of a game, taken whole so that it can be put back: the shared
-// state, the dice window, every sheet, and what an undo would restore. Names, menus and the dialogs are not part of it.
+// state, the dice window, every sheet, what an undo would restore and the record. Names, menus and the dialogs are not part of it.
 class GamePosition {
 public:
     explicit GamePosition(const Game &game);
@@ -25,4 +26,5 @@ private:
     DiceWindow m_dice;
     std::vector<SheetWindow> m_sheets;
     UndoFlow::BeforeWrite m_beforeWrite;
+    GameRecord m_record;
 };

@@ -6,15 +6,19 @@
 #include "play/SavedPosition.h"
 
 #include <algorithm>
+#include <utility>
 
 void Game::startVariant(Variant variant)
 {
     newGame.continueNewGame(variant);
 }
 
-void Game::resume(const SavedPosition &saved)
+void Game::resume(const SavedPosition &saved, GameRecord history)
 {
     ChangeGuard guard(*this);
+    record = std::move(history);
+    if (record.started())
+        record.add(RecordEntry::resumed()); // the turn under way when it was saved is not kept
     GameState &s = state;
     newGame.UnloadSheets();
     s.PlayerCount = saved.PlayerCount;
@@ -80,4 +84,25 @@ void Game::startResumedTurn()
 void Game::countSaveOrOpen()
 {
     state.SaveLoadCount = raisedSaveLoadCount(state.SaveLoadCount);
+}
+
+SavedPosition savedPositionOf(const Game &game)
+{
+    const GameState &s = game.state;
+    SavedPosition saved;
+    saved.PlayerCount = std::min(s.PlayerCount, game.sheetCount());
+    saved.variant = s.variant;
+    saved.CurrentPlayer = s.CurrentPlayer;
+    saved.SaveLoadCount = s.SaveLoadCount;
+    for (int p = 1; p <= saved.PlayerCount; ++p) {
+        const SheetWindow &sheet = game.sheet(p);
+        SavedPosition::Player &player = saved.players[p - 1];
+        for (int c = 0; c < s.columns(); ++c)
+            for (int r = 0; r < SheetRows; ++r)
+                player.cells[r][c] = sheet.griMain.at(r, c);
+        player.name = game.PlayerNames[p];
+        player.total = sheet.result.value_or(0);
+        player.marks = {s.computerSeat[p], s.seatUnknown[p], s.hintTaken[p]};
+    }
+    return saved;
 }

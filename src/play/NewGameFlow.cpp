@@ -88,6 +88,7 @@ void NewGameFlow::continueNewGame(Variant variant)
     ChangeGuard guard(g);
     GameState &s = g.state;
     s.variant = variant;
+    g.record.begin(variant, s.PlayerCount);
     for (int i = 0; i < s.dice(); ++i)
         s.KeptDice[i] = false;
     ArrangeMainWindow();

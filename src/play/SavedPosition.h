@@ -47,6 +47,10 @@ struct SavedPosition {
     }
 };
 
+class Game;
+// The game on the table as a saved file would bring it back.
+SavedPosition savedPositionOf(const Game &game);
+
 // The count of saves and loads stops here. From three on it only keeps the
 // game out of the best-score lists, so it needs no more room, and every count
 // the program writes is one it reads.

@@ -86,6 +86,11 @@ void TurnFlow::WriteResult(int row, int col)
     }
     if (g.isLocalPlayer(s.CurrentPlayer))
         g.tell(Move::write(row, col));
+    // A write before the third throw follows a press of Write: the copy that
+    // pressed it enters it here, as the others do, which hear of it only now.
+    if (s.ThrowNumber <= DiceFlow::MaxThrows)
+        g.record.add(RecordEntry::writePressed(s.CurrentPlayer));
+    g.record.add(RecordEntry::wrote(s.CurrentPlayer, row, col));
     g.undo.rememberBeforeWrite();
 
     const int value = scoreRow(s.faceCounts, row);

@@ -45,6 +45,7 @@ void UndoFlow::UndoDecision(int player)
         g.Network->aboutToAct();
         g.tell(Move::undo(writePressed));
     }
+    recordUndo(writePressed);
     if (s.phase.undoPlayer == s.CurrentPlayer)
         s.phase.undoPlayer = 0;
     w.lblTalk = g.tr(Text::ChangedDecision);
@@ -93,6 +94,19 @@ void UndoFlow::UndoDecision(int player)
         writer.griMain.Col = last.col; // the forced-decision test moved it
     }
     lockForOtherCopies();
+}
+
+void UndoFlow::recordUndo(bool writePressed)
+{
+    const GameState &s = g.state;
+    if (writePressed) {
+        g.record.undid(s.CurrentPlayer, RecordEntry::Kind::WritePress);
+    } else if (s.lastDecision.col == announceColumn(s.columns())) {
+        g.record.undid(s.CurrentPlayer, RecordEntry::Kind::Announce);
+    } else {
+        // the turn has passed on from the writer
+        g.record.undid(s.CurrentPlayer == 1 ? s.PlayerCount : s.CurrentPlayer - 1, RecordEntry::Kind::Write);
+    }
 }
 
 void UndoFlow::rememberBeforeWrite()

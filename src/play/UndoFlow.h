@@ -31,6 +31,8 @@ public:
 private:
     void backToThrowing(); // dice window on, grid off, Write and Throw usable
     void lockForOtherCopies();
+    // Enters the undo about to be made in the game's record.
+    void recordUndo(bool writePressed);
     void restoreBeforeWrite(); // onto the current player, the writer again
 
     Game &g;

@@ -83,23 +83,7 @@ void SavedGameFlow::rememberFolder(const QString &path)
 
 SavedGame SavedGameFlow::snapshot() const
 {
-    const GameState &s = g.state;
-    SavedGame saved;
-    saved.PlayerCount = std::min(s.PlayerCount, g.sheetCount());
-    saved.variant = s.variant;
-    saved.CurrentPlayer = s.CurrentPlayer;
-    saved.SaveLoadCount = s.SaveLoadCount;
-    for (int p = 1; p <= saved.PlayerCount; ++p) {
-        const SheetWindow &sheet = *g.Sheets.at(size_t(p - 1));
-        SavedGame::Player &player = saved.players[p - 1];
-        for (int c = 0; c < s.columns(); ++c)
-            for (int r = 0; r < SheetRows; ++r)
-                player.cells[r][c] = sheet.griMain.at(r, c);
-        player.name = g.PlayerNames[p];
-        player.total = sheet.result.value_or(0);
-        player.marks = {s.computerSeat[p], s.seatUnknown[p], s.hintTaken[p]};
-    }
-    return saved;
+    return savedPositionOf(g);
 }
 
 bool SavedGameFlow::WriteGameFile()

@@ -6,6 +6,7 @@
 #include "play/Decisions.h"
 #include "play/DiceFlow.h"
 #include "play/NewGameFlow.h"
+#include "play/RecordReplay.h"
 #include "play/TurnFlow.h"
 #include "play/UndoFlow.h"
 
@@ -234,6 +235,9 @@ void TestNetGame::wholeGame()
         QCOMPARE(c.results.bestScores, t.copy(1).results.bestScores);
         QCOMPARE(c.results.duel, t.copy(1).results.duel);
         QVERIFY(c.ui.messages.isEmpty());
+        // every copy's record plays again to its sheets
+        QVERIFY(c.game.record.complete());
+        QVERIFY(replaysTo(c.game.record, savedPositionOf(c.game)));
     }
 }
 

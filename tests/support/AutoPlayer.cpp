@@ -84,6 +84,16 @@ bool AutoPlayer::announceSomewhere()
     return true;
 }
 
+void AutoPlayer::checkSomewhere()
+{
+    const int player = g.state.CurrentPlayer;
+    g.turn.cmdCheck_Click();
+    const Grid &grid = g.currentSheet().griMain;
+    g.turn.clickCell(player, below(ZarnRow + 1), below(grid.Cols));
+    g.turn.tmrCheck_Timer(); // the preview goes after its moment
+    ++m_checks;
+}
+
 bool AutoPlayer::step()
 {
     if (g.computers.isComputer(g.state.CurrentPlayer)) { // a computer seat plays its own turn
@@ -96,6 +106,8 @@ bool AutoPlayer::step()
         return writeSomewhere();
     if (!w.loaded || !w.enabled)
         return false;
+    if (m_options.check && g.currentSheet().cmdCheck.enabled && chance(10))
+        checkSomewhere();
 
     if (g.state.ThrowNumber == 1)
         g.dice.cmdThrow_Click();
@@ -107,8 +119,10 @@ bool AutoPlayer::step()
                 g.dice.User_Dice_Click(i);
         g.dice.cmdThrow_Click();
     } else if (w.cmdWrite.enabled) {
+        // an announced turn is written at once, and a write into the announce column is final
+        const bool announced = !g.state.announcement.isNone();
         g.decisions.cmdWrite_Click();
-        if (m_options.undo && g.state.announcement.isNone() && chance(10)) {
+        if (m_options.undo && g.state.announcement.isNone() && chance(10) && !announced) {
             const QStringList before = onUndo ? sheetSnapshot(g, g.state.CurrentPlayer) : QStringList();
             g.undo.cmdUndo_Click(g.state.CurrentPlayer);
             ++m_undos;

@@ -11,13 +11,14 @@
 
 // Plays whole games through the same handlers a person uses: throws, keeps
 // dice, and writes into a random legal cell; if asked, it also announces,
-// writes by hand and undoes now and then. A computer seat's turns it leaves
+// writes by hand and undoes now and then, and looks at what a cell would bring. A computer seat's turns it leaves
 // to the computer, a step at a time.
 class AutoPlayer {
 public:
     struct Options {
         bool announce = false;
         bool undo = false;
+        bool check = false; // presses Check now and then and looks at a cell
     };
 
     AutoPlayer(Game &game, quint32 seed, Options options);
@@ -34,6 +35,7 @@ public:
     int undos() const { return m_undos; }
     int announcements() const { return m_announcements; }
     int handWrites() const { return m_handWrites; }
+    int checks() const { return m_checks; }
 
 private:
     // A uniform choice in 0..n-1, scaled from the high 32 bits of one draw
@@ -44,6 +46,7 @@ private:
     bool step();
     bool writeSomewhere();
     bool announceSomewhere();
+    void checkSomewhere();
     QPair<int, int> randomLegalCell() const;
 
     Game &g;
@@ -52,4 +55,5 @@ private:
     int m_undos = 0;
     int m_announcements = 0;
     int m_handWrites = 0;
+    int m_checks = 0;
 };

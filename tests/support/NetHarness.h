@@ -99,7 +99,8 @@ struct NetCopy {
 };
 
 // Everything of a game that must be the same on every copy: the turn, the
-// dice on the table, the names, and every sheet with its sums and labels.
+// dice on the table, the names, every sheet with its sums and labels, and the
+// record of the game so far.
 inline QString fingerprint(const Game &game)
 {
     const GameState &s = game.state;
@@ -122,6 +123,7 @@ inline QString fingerprint(const Game &game)
         for (int k = 0; k < 4; ++k)
             f << game.percent.achievedLabel(p, k) << game.percent.possibleLabel(p, k);
     }
+    f << QString::fromLatin1(game.record.compact().toHex());
     return f.join(u'|');
 }
 
