@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ZarnWindow.h"
 
+#include "play/ComputerTurns.h"
 #include "play/Game.h"
 #include "play/NewGameFlow.h"
 #include "shell/AboutWindow.h"
@@ -66,7 +67,7 @@ ZarnWindow::ZarnWindow(Game &game, Store &store, QWidget *parent)
     refreshMenus();
 
     m_store.fileChooser = m_fileDialogs;
-    connect(&m_game, &Game::changed, this, &ZarnWindow::refresh);
+    connect(&m_game, &Game::changed, this, &ZarnWindow::gameChanged);
     // The area, not the main window, is the context: sub-windows are still
     // activated while the main window is being torn down.
     connect(m_mdi, &QMdiArea::subWindowActivated, m_mdi, [mdi = m_mdi](QMdiSubWindow *window) {
@@ -292,6 +293,22 @@ void ZarnWindow::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (m_names->isVisible())
         placeNamesDialog();
+}
+
+void ZarnWindow::gameChanged()
+{
+    // What a person does shows at once. A computer at full speed changes the
+    // game many times a frame, and each refresh would repaint every sheet:
+    // its play shows once a frame. Whatever starts its play (a new game, a
+    // person's write, a dialog closed) and whatever ends it (the turn handed
+    // to a person, the end of the game) shows at once.
+    const GameState &s = m_game.state;
+    const bool computerPlays = !s.GameOver && !m_game.isNetworkGame() && m_game.computers.isComputer(s.CurrentPlayer);
+    if (computerPlays && m_computerWasPlaying)
+        m_refreshPacer.request();
+    else
+        m_refreshPacer.runNow();
+    m_computerWasPlaying = computerPlays;
 }
 
 void ZarnWindow::refresh()

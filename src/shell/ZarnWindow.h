@@ -2,6 +2,7 @@
 #pragma once
 
 #include "play/MainMenu.h"
+#include "shell/FramePacer.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -60,9 +61,6 @@ public:
     // Opens the help file at a topic (0: its contents); silent without a help file.
     void showHelp(int context);
 
-public Q_SLOTS:
-    void refresh();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
@@ -70,6 +68,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The game changed: the windows follow at once, or once a frame while the computer plays.
+    void gameChanged();
+    void refresh();
     void buildMenus();
     void onMenu(MainMenu::Entry entry);
     void refreshMenus();
@@ -143,4 +144,6 @@ private:
     };
     QList<Message> m_messages;
     bool m_flushPending = false;
+    FramePacer m_refreshPacer{[this] { refresh(); }};
+    bool m_computerWasPlaying = false; // at the last change of the game
 };
