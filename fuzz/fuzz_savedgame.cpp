@@ -9,6 +9,7 @@
 #include "FakeUi.h"
 #include "play/DiceSource.h"
 #include "play/Game.h"
+#include "play/RecordReplay.h"
 #include "store/SavedGameFile.h"
 #include "store/Store.h"
 
@@ -35,13 +36,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // sound: it opens without it, and the player is told.
     SavedGame first;
     TrailerFault fault = TrailerFault::None;
-    const bool sound = bytes.size() <= MaxSavedGameFileSize && !decodeSavedGame(bytes, first, &fault);
+    bool recordDropped = false;
+    const bool sound = bytes.size() <= MaxSavedGameFileSize && !decodeSavedGame(bytes, first, &fault, &recordDropped);
     if (sound) {
         const QByteArray written = encodeSavedGame(first);
         SavedGame second;
         TrailerFault again = TrailerFault::None;
-        if (decodeSavedGame(written, second, &again) || again != TrailerFault::None)
+        bool droppedAgain = false;
+        if (decodeSavedGame(written, second, &again, &droppedAgain) || again != TrailerFault::None || droppedAgain)
             Fuzz::broken("a game that was read cannot be read back once written");
+        if (first.record.complete() && !replaysTo(first.record, first))
+            Fuzz::broken("a record was taken that does not play to its game");
+        if (recordDropped && first.record.started())
+            Fuzz::broken("a dropped record was kept");
         if (encodeSavedGame(second) != written)
             Fuzz::broken("a game changes when written and read again");
         if (fault != TrailerFault::None)
@@ -63,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool opened = store.savedGames.openFile(path);
     if (opened != sound)
         Fuzz::broken(sound ? "a sound file was not opened" : "a damaged file was opened");
-    const bool toldOfProblem = !opened || fault != TrailerFault::None;
+    const bool toldOfProblem = !opened || fault != TrailerFault::None || recordDropped;
     if (ui.messages.size() != (toldOfProblem ? 1 : 0))
         Fuzz::broken("the player was not told once, or told of a problem that is none", ui.messages.join(u'\n'));
     if (!opened)

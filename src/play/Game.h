@@ -118,11 +118,10 @@ public:
     // from the server in a network game): sheets, names and the first turn follow.
     void startVariant(Variant variant);
     // Puts a saved game on the table in place of the one there: its sheets,
-    // names and figures, and a fresh turn of the player on turn. `history` is
-    // the record that led to it, when the file had one that plays to it; the
-    // game's record goes on from there (else it starts at the opened position
-    // and cannot tell the game from its start).
-    void resume(const SavedPosition &saved, GameRecord history = {});
+    // names and figures, and a fresh turn of the player on turn. The game's
+    // record goes on from the saved one; without one it starts at the opened
+    // position and cannot tell the game from its start.
+    void resume(const SavedPosition &saved);
     // Whether the next game is played over the network.
     void setNetworkGame(bool network) { state.NetworkGame = network; }
     // This game was saved or opened once more (the count stops at its maximum).

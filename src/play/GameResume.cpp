@@ -6,17 +6,16 @@
 #include "play/SavedPosition.h"
 
 #include <algorithm>
-#include <utility>
 
 void Game::startVariant(Variant variant)
 {
     newGame.continueNewGame(variant);
 }
 
-void Game::resume(const SavedPosition &saved, GameRecord history)
+void Game::resume(const SavedPosition &saved)
 {
     ChangeGuard guard(*this);
-    record = std::move(history);
+    record = saved.record;
     if (record.started())
         record.add(RecordEntry::resumed()); // the turn under way when it was saved is not kept
     GameState &s = state;
@@ -94,6 +93,7 @@ SavedPosition savedPositionOf(const Game &game)
     saved.variant = s.variant;
     saved.CurrentPlayer = s.CurrentPlayer;
     saved.SaveLoadCount = s.SaveLoadCount;
+    saved.record = game.record;
     for (int p = 1; p <= saved.PlayerCount; ++p) {
         const SheetWindow &sheet = game.sheet(p);
         SavedPosition::Player &player = saved.players[p - 1];

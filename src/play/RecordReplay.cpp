@@ -124,7 +124,7 @@ bool RecordReplay::playEntry(const RecordEntry &entry)
     case RecordEntry::Kind::Resume:
         if (g.sheetCount() != s.PlayerCount)
             return false;
-        g.resume(savedPositionOf(g), g.record);
+        g.resume(savedPositionOf(g));
         return true;
     }
     return false;

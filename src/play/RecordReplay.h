@@ -46,5 +46,5 @@ private:
 
 // Whether two positions have the same players, variant, turn and cells.
 bool sameSheets(const SavedPosition &a, const SavedPosition &b);
-// Whether `record` is a whole game that plays to `position`.
+// Whether `record` is a whole game that plays to `position` (its sheets and turn).
 bool replaysTo(const GameRecord &record, const SavedPosition &position);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "play/GameRecord.h"
 #include "rules/Cell.h"
 #include "rules/SheetLayout.h"
 #include "rules/Variant.h"
@@ -18,7 +19,8 @@ struct SeatMarks {
 };
 
 // A game as a saved file brings it back: every sheet's cells and total, the
-// names, whose turn it is and how often the game was saved and opened.
+// names, whose turn it is, how often the game was saved and opened, and the
+// record of the moves that led there.
 // Nothing of the turn under way is kept: an opened game starts a fresh turn.
 struct SavedPosition {
     struct Player {
@@ -33,6 +35,8 @@ struct SavedPosition {
     Player players[MaxPlayers]; // players[0] is player 1
     int CurrentPlayer = 1;
     int SaveLoadCount = 0;
+    // What led to this position, when it is known from the game's start.
+    GameRecord record;
 
     int columns() const { return columnsOf(variant); }
     int dice() const { return diceOf(variant); }

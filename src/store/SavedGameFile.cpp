@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/SavedGameFile.h"
 
+#include "play/RecordReplay.h"
 #include "store/ReachablePosition.h"
 #include "rules/SheetRows.h"
 #include "store/Scrambling.h"
@@ -42,6 +43,7 @@ QByteArray encodeSavedGame(const SavedGame &game)
     Trailer trailer;
     for (int p = 0; p < game.PlayerCount; ++p)
         trailer.seats[p] = game.players[p].marks;
+    trailer.record = game.record.compact(); // empty unless it tells the game from its start
     return fields + encodeTrailer(trailer, game.PlayerCount, fields);
 }
 
@@ -67,7 +69,7 @@ QByteArray encodeSavedGameFields(const SavedGame &game)
     return bytes;
 }
 
-MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &result, TrailerFault *trailerFault)
+MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &result, TrailerFault *trailerFault, bool *recordDropped)
 {
     const int size = int(bytes.size());
     if (size < savedGameSize(1, 4))
@@ -139,6 +141,16 @@ MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &result, Trailer
         game.players[p].marks = fault == TrailerFault::None ? trailer.seats[p] : SeatMarks{.seatUnknown = true};
     if (trailerFault)
         *trailerFault = fault;
+    bool dropped = false;
+    if (fault == TrailerFault::None && !trailer.record.isEmpty()) {
+        std::optional<GameRecord> record = GameRecord::fromCompact(trailer.record);
+        if (record && record->variant() == game.variant && record->players() == playerCount && replaysTo(*record, game))
+            game.record = std::move(*record);
+        else
+            dropped = true;
+    }
+    if (recordDropped)
+        *recordDropped = dropped;
     result = game;
     return std::nullopt;
 }

@@ -17,7 +17,8 @@
 //     the name (20 bytes through FlipName), the total (plain),
 //   CurrentPlayer, SaveLoadCount;
 // then, when there is something to say, a trailer (SavedGameTrailer.h) with
-// what those fields have no room for: who the computer plays.
+// what those fields have no room for: who the computer plays and who asked
+// for hints, and the record of the game's moves.
 // NoC and NoD together name the variant; 6 columns are played with 6 dice only.
 using SavedGame = SavedPosition;
 
@@ -45,9 +46,13 @@ QByteArray encodeSavedGameFields(const SavedGame &game);
 // them. A trailer that cannot be used does not keep the game from opening:
 // `trailerFault` says why, and every seat of the game is marked seatUnknown,
 // so that nobody's total from it enters a best-score list.
+// A record in the trailer is taken only when it is a whole game that plays,
+// move by move, to the sheets and the turn of the fields; otherwise the game
+// is read without it and `recordDropped` says so.
 //
 // Cells come back as DecodeCell gives them, with a 0 in the combination rows
 // read as a cross. A Difference or ColumnTotal of -1 is stored like the zero
 // marker; when the cells it is made of (they are in the file) give -1, it
 // reads as -1, so a -1 survives a save and an open.
-MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &game, TrailerFault *trailerFault = nullptr);
+MaybeProblem decodeSavedGame(const QByteArray &bytes, SavedGame &game, TrailerFault *trailerFault = nullptr,
+                             bool *recordDropped = nullptr);

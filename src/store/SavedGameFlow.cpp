@@ -110,9 +110,10 @@ bool SavedGameFlow::openFile(const QString &path)
     QByteArray bytes;
     SavedGame saved;
     TrailerFault trailerFault = TrailerFault::None;
+    bool recordDropped = false;
     MaybeProblem problem = readWholeFile(path, MaxSavedGameFileSize, bytes);
     if (!problem)
-        problem = decodeSavedGame(bytes, saved, &trailerFault);
+        problem = decodeSavedGame(bytes, saved, &trailerFault, &recordDropped);
     if (problem) {
         store.report(path, *problem);
         return false;
@@ -136,5 +137,7 @@ bool SavedGameFlow::openFile(const QString &path)
     rememberFolder(path);
     if (trailerFault != TrailerFault::None)
         store.report(path, FileProblem{Text::SavedGameTrailerLost, {g.tr(trailerFaultText(trailerFault))}});
+    else if (recordDropped)
+        store.report(path, FileProblem{Text::SavedGameRecordDropped, {}});
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QIODevice>
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -50,24 +51,33 @@ quint32 crc32(const QByteArray &bytes)
 
 QByteArray encodeTrailer(const Trailer &trailer, int players, const QByteArray &game)
 {
-    bool anything = false;
+    bool marked = false;
     for (int p = 0; p < players; ++p)
-        anything = anything || trailer.seats[p].any();
-    if (!anything)
+        marked = marked || trailer.seats[p].any();
+    if (!marked && trailer.record.isEmpty())
         return {};
 
     QByteArray seats;
-    for (int p = 0; p < players; ++p)
-        seats.append(char(seatByte(trailer.seats[p])));
+    if (marked)
+        for (int p = 0; p < players; ++p)
+            seats.append(char(seatByte(trailer.seats[p])));
 
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    const quint32 size = TrailerHeaderSize + TrailerSectionHeaderSize + quint32(seats.size()) + TrailerCheckSize;
+    const std::pair<int, const QByteArray *> sections[] = {{TrailerSeatsTag, &seats}, {TrailerRecordTag, &trailer.record}};
+    quint32 size = TrailerHeaderSize + TrailerCheckSize;
+    for (const auto &[tag, body] : sections)
+        if (!body->isEmpty())
+            size += TrailerSectionHeaderSize + quint32(body->size());
     out.writeRawData(TrailerMagic, 4);
     out << quint16(TrailerVersion) << size << crc32(game);
-    out << quint16(TrailerSeatsTag) << quint32(seats.size());
-    out.writeRawData(seats.constData(), int(seats.size()));
+    for (const auto &[tag, body] : sections) {
+        if (body->isEmpty())
+            continue;
+        out << quint16(tag) << quint32(body->size());
+        out.writeRawData(body->constData(), int(body->size()));
+    }
     out << crc32(bytes);
     return bytes;
 }
@@ -94,6 +104,7 @@ TrailerFault decodeTrailer(const QByteArray &rest, int players, const QByteArray
 
     Trailer trailer;
     bool seatsSeen = false;
+    bool recordSeen = false;
     qsizetype at = TrailerHeaderSize;
     while (at < checked.size()) {
         if (checked.size() - at < TrailerSectionHeaderSize)
@@ -105,6 +116,13 @@ TrailerFault decodeTrailer(const QByteArray &rest, int players, const QByteArray
             return TrailerFault::Damaged;
         const QByteArray body = checked.mid(at, qsizetype(length));
         at += qsizetype(length);
+        if (tag == TrailerRecordTag) {
+            if (recordSeen || body.isEmpty())
+                return TrailerFault::Damaged;
+            recordSeen = true;
+            trailer.record = body;
+            continue;
+        }
         if (tag != TrailerSeatsTag)
             continue; // a later version's section
         if (seatsSeen || body.size() != players)

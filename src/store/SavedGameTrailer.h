@@ -17,7 +17,9 @@
 //   sections        each a tag (u16), a length (u32) and that many bytes
 //   trailer check   u32, CRC-32 of every trailer byte before it
 //
-// Section tags: TrailerSeatsTag, one byte per player, a set of SeatMark bits.
+// Section tags: TrailerSeatsTag, one byte per player, a set of SeatMark bits;
+// TrailerRecordTag, the record of the game's moves in its compact form
+// (GameRecord::compact). Each is written only when it has something to say.
 // A mark that a reader does not know makes the trailer damaged to it, so an
 // older Zarn opens such a game with its seats unknown and keeps it out of the
 // lists, rather than taking a hinted total for a player's own.
@@ -29,6 +31,7 @@
 constexpr char TrailerMagic[4] = {'Z', 'R', 'N', 'T'};
 constexpr int TrailerVersion = 1;
 constexpr int TrailerSeatsTag = 1;
+constexpr int TrailerRecordTag = 2;
 constexpr int TrailerHeaderSize = 4 + 2 + 4 + 4;
 constexpr int TrailerSectionHeaderSize = 2 + 4;
 constexpr int TrailerCheckSize = 4;
@@ -49,6 +52,7 @@ enum class TrailerFault {
 
 struct Trailer {
     SeatMarks seats[MaxPlayers]; // seats[0] is player 1
+    QByteArray record; // the compact record as stored; whether it plays is the reader's question
 };
 
 // The trailer for `players` players after `game` (the fields' bytes); empty

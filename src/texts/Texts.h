@@ -40,6 +40,8 @@ enum class Text {
     SavedGameSum, SavedGameOrder, SavedGameTurns, SavedGameTotalMismatch,
     // a saved game opened without its trailer: %2 is one of the reasons after it
     SavedGameTrailerLost, TrailerCutShort, TrailerNewer, TrailerDamaged, TrailerOtherGame,
+    // a saved game opened without the record of its moves: %1 is the file
+    SavedGameRecordDropped,
     // the start-up folder cannot be written: %1 is that folder, %2 where the files go instead
     FilesKeptElsewhere,
     // %1 is the settings file

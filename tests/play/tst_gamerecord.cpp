@@ -150,7 +150,7 @@ private Q_SLOTS:
         QCOMPARE(first.game.record.at(first.game.record.size() - 1).kind(), RecordEntry::Kind::Throw);
 
         LocalGame second(78, 2, Variant::SixSix);
-        second.game.resume(savedPositionOf(first.game), first.game.record);
+        second.game.resume(savedPositionOf(first.game));
         QCOMPARE(second.game.record.at(second.game.record.size() - 1).kind(), RecordEntry::Kind::Resume);
         AutoPlayer rest(second.game, 78, {true, true, true});
         QVERIFY(rest.playToEnd());
@@ -158,7 +158,9 @@ private Q_SLOTS:
 
         // opened without a record, the game's record starts at the opened position
         LocalGame third(79, 2, Variant::SixSix);
-        third.game.resume(savedPositionOf(first.game));
+        SavedPosition plain = savedPositionOf(first.game);
+        plain.record.clear();
+        third.game.resume(plain);
         QVERIFY(!third.game.record.complete());
         QVERIFY(third.game.record.compact().isEmpty());
     }

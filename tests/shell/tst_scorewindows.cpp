@@ -141,7 +141,10 @@ void TestScoreWindows::saveAsGoesThroughTheDialog()
     dialog->selectFile(path);
     QMetaObject::invokeMethod(dialog, "accept");
     QCOMPARE(f.store.GameFileName, path);
-    QCOMPARE(QFileInfo(path).size(), 14 + 150);
+    // the fields of one player, then the trailer with the game's record
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().mid(14 + 150, 4), QByteArray("ZRNT"));
     QCOMPARE(f.game.state.SaveLoadCount, 1);
 }
 

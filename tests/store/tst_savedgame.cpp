@@ -114,8 +114,8 @@ private Q_SLOTS:
         expected.i16(2).i16(1);
 
         const QByteArray written = f.bytes(QStringLiteral("two.zrn"));
-        QCOMPARE(written.size(), 314);
-        QCOMPARE(written.toHex(), expected.data.toHex());
+        QCOMPARE(written.left(314).toHex(), expected.data.toHex());
+        QCOMPARE(written.mid(314, 4), QByteArray("ZRNT")); // the record follows
         QCOMPARE(f.game.state.SaveLoadCount, 1);
         QCOMPARE(f.store.GameFileName, f.path(QStringLiteral("two.zrn")));
 
@@ -140,7 +140,7 @@ private Q_SLOTS:
         StoreFixture f(4, 2);
         f.writeTurn(Ones, 5, {1, 1, 2, 3, 4, 5});
         f.saveAs(QStringLiteral("four.zrn"));
-        QCOMPARE(f.bytes(QStringLiteral("four.zrn")).size(), 870);
+        QCOMPARE(f.bytes(QStringLiteral("four.zrn")).mid(870, 4), QByteArray("ZRNT"));
 
         StoreFixture other(1, 0);
         QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("four.zrn"))));
@@ -193,8 +193,12 @@ private Q_SLOTS:
         }
         // the open wrote the raised counter back at once, and nothing else changed
         const QByteArray file = f.bytes(QStringLiteral("game.zrn"));
-        QCOMPARE(file, encodeSavedGame(opened.store.savedGames.snapshot()));
-        QCOMPARE(file.right(2), QByteArray("\x02\x00", 2));
+        SavedGame written = opened.store.savedGames.snapshot();
+        QCOMPARE(written.record.at(written.record.size() - 1).kind(), RecordEntry::Kind::Resume);
+        QCOMPARE(written.record.size(), f.game.record.size() + 1);
+        written.record = f.game.record; // the game's record as it was read, before play went on
+        QCOMPARE(file, encodeSavedGame(written));
+        QCOMPARE(file.mid(savedGameSize(2, 4) - 2, 2), QByteArray("\x02\x00", 2));
 
         // the turn starts afresh and play goes on
         QVERIFY(g.frmDices.loaded && g.frmDices.enabled);
@@ -267,7 +271,7 @@ private Q_SLOTS:
         f.store.savedGames.mnuGameSave_Click(); // the file is known now: no question
         QCOMPARE(f.chooser.asked, 2);
         QCOMPARE(f.game.state.SaveLoadCount, 2);
-        QCOMPARE(f.bytes(QStringLiteral("a.zrn")).right(2), QByteArray("\x02\x00", 2));
+        QCOMPARE(f.bytes(QStringLiteral("a.zrn")).mid(savedGameSize(1, 4) - 2, 2), QByteArray("\x02\x00", 2));
 
         // a cancelled open changes nothing either
         f.store.savedGames.mnuGameOpen_Click();
@@ -285,7 +289,7 @@ private Q_SLOTS:
         QCOMPARE(f.chooser.lastPurpose, FileChooser::Purpose::Save);
         f.chooser.reply(f.path(QStringLiteral("b.zrn")));
         QCOMPARE(f.bytes(QStringLiteral("a.zrn")), oldGame);
-        QCOMPARE(f.bytes(QStringLiteral("b.zrn")).right(2), QByteArray("\x01\x00", 2));
+        QCOMPARE(f.bytes(QStringLiteral("b.zrn")).mid(savedGameSize(1, 4) - 2, 2), QByteArray("\x01\x00", 2));
     }
 
     // Whatever way a new game starts, the file of the game before is no
@@ -349,7 +353,8 @@ private Q_SLOTS:
         StoreFixture f(1, 1);
         f.writeTurn(Threes, 1, {3, 3, 1, 2, 4, 5});
         f.saveAs(QStringLiteral("g.zrn"));
-        QByteArray content = f.bytes(QStringLiteral("g.zrn"));
+        // the fields alone, with the counter set as a program that knows only them would
+        QByteArray content = f.bytes(QStringLiteral("g.zrn")).left(savedGameSize(1, 4));
         content.chop(2);
         content += LayoutBytes().i16(MaxSaveLoadCount).data;
         f.writeBytes(QStringLiteral("g.zrn"), content);

@@ -70,8 +70,10 @@ private Q_SLOTS:
         source.writeTurn(Ones, 1, {1, 1, 1, 2, 3, 4});
         source.writeTurn(Max, 1, {1, 1, 1, 1, 1, 2});
         source.saveAs(QStringLiteral("good.zrn"));
-        const QByteArray good = source.bytes(QStringLiteral("good.zrn"));
-        QCOMPARE(good.size(), 314);
+        // the fields; a damaged field is refused before the trailer behind them is read
+        const QByteArray saved = source.bytes(QStringLiteral("good.zrn"));
+        QCOMPARE(saved.mid(314, 4), QByteArray("ZRNT"));
+        const QByteArray good = saved.left(314);
         auto with = [&](int offset, int value) {
             QByteArray bytes = good;
             bytes[offset] = char(value & 0xFF);

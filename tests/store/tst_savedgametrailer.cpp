@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AutoPlayer.h"
 #include "StoreFixture.h"
 #include "play/Advisor.h"
 #include "play/ComputerTurns.h"
 #include "play/NewGameFlow.h"
 #include "store/SavedGameFile.h"
 #include "store/SavedGameTrailer.h"
+#include "play/RecordReplay.h"
 #include "store/ScoreFile.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 #include <QtEndian>
 
@@ -22,6 +25,11 @@ namespace {
 const QString OldFile = QStringLiteral(ZARN_TESTS_DIR "/store/golden/2p-4c6d-before-trailers.zrn");
 const QString SeatsFile = QStringLiteral(ZARN_TESTS_DIR "/store/golden/2p-4c6d-computer-seat-2.zrn");
 const QString HintFile = QStringLiteral(ZARN_TESTS_DIR "/store/golden/2p-4c6d-hint-player-1.zrn");
+// The same three as this program writes them: the same fields, and a trailer
+// with the seats when any is marked and the record of the game's moves.
+const QString RecordFile = QStringLiteral(ZARN_TESTS_DIR "/store/golden/2p-4c6d-with-record.zrn");
+const QString SeatsRecordFile = QStringLiteral(ZARN_TESTS_DIR "/store/golden/2p-4c6d-computer-seat-2-with-record.zrn");
+const QString HintRecordFile = QStringLiteral(ZARN_TESTS_DIR "/store/golden/2p-4c6d-hint-player-1-with-record.zrn");
 constexpr int FieldsSize = savedGameSize(2, 4);
 
 QByteArray contentOf(const QString &path)
@@ -68,6 +76,26 @@ QByteArray section(int tag, const QByteArray &body)
     return LayoutBytes().i16(tag).i16(int(body.size())).i16(0).raw(body).data;
 }
 
+// A 2-player game of 4 columns and 6 dice played for `steps` decisions by
+// the automatic player, with announcements, hand writes, checks and undos.
+void playFor(StoreFixture &f, quint32 seed, int steps)
+{
+    QRandomGenerator random(seed);
+    QList<int> faces;
+    for (int i = 0; i < 20000; ++i)
+        faces << int(random.bounded(6)) + 1;
+    f.diceSource.push(faces);
+    AutoPlayer bot(f.game, seed, {true, true, true});
+    bot.playToEnd(steps);
+}
+
+// The file with its trailer made again around `record` in place of the game's own.
+QByteArray withRecord(const QByteArray &file, int fieldsSize, const QByteArray &record)
+{
+    const QByteArray fields = file.left(fieldsSize);
+    return fields + seatsTrailer(fields, section(TrailerRecordTag, record));
+}
+
 bool anyComputer(const Game &g)
 {
     for (int p = 1; p <= MaxPlayers; ++p)
@@ -92,14 +120,27 @@ private Q_SLOTS:
 
     void goldenFilesAreThisPosition()
     {
-        // what the golden files hold is what play makes of the position today
-        const std::pair<Golden, QString> files[] = {
-            {Golden::People, OldFile}, {Golden::ComputerSecond, SeatsFile}, {Golden::HintFirst, HintFile}};
-        for (const auto &[who, golden] : files) {
+        // what the golden files hold is what play makes of the position today:
+        // the earlier files' fields and seats, and the record behind them
+        const std::tuple<Golden, QString, QString> files[] = {{Golden::People, OldFile, RecordFile},
+                                                              {Golden::ComputerSecond, SeatsFile, SeatsRecordFile},
+                                                              {Golden::HintFirst, HintFile, HintRecordFile}};
+        for (const auto &[who, earlier, golden] : files) {
             StoreFixture f(2, 1);
             playGoldenPosition(f, who);
             f.saveAs(QStringLiteral("g.zrn"));
-            QCOMPARE(f.bytes(QStringLiteral("g.zrn")).toHex(), contentOf(golden).toHex());
+            const QByteArray today = f.bytes(QStringLiteral("g.zrn"));
+            QCOMPARE(today.toHex(), contentOf(golden).toHex());
+            QCOMPARE(today.left(FieldsSize).toHex(), contentOf(OldFile).toHex());
+            SavedGame before, now;
+            QVERIFY(!decodeSavedGame(contentOf(earlier), before));
+            QVERIFY(!decodeSavedGame(today, now));
+            for (int p = 0; p < 2; ++p)
+                QCOMPARE(now.players[p].marks, before.players[p].marks);
+            // the earlier file has no record; today's plays to its position
+            QVERIFY(!before.record.started());
+            QVERIFY(now.record.complete());
+            QCOMPARE(now.record.entries(), f.game.record.entries());
         }
     }
 
@@ -196,7 +237,7 @@ private Q_SLOTS:
         QVERIFY(f.ui.messages.first().contains(f.game.PlayerNames[1].trimmed()));
     }
 
-    void newGameWithoutComputersWritesNoTrailer()
+    void newGameWithoutComputersWritesNoSeats()
     {
         StoreFixture f(2, 1);
         f.writeBytes(QStringLiteral("seats.zrn"), contentOf(SeatsFile));
@@ -206,7 +247,10 @@ private Q_SLOTS:
         f.game.frmNames.cmdOk_Click();
         QVERIFY(!anyComputer(f.game));
         f.saveAs(QStringLiteral("people.zrn"));
-        QCOMPARE(f.bytes(QStringLiteral("people.zrn")).size(), FieldsSize);
+        // the trailer holds the new game's record alone: no seats section
+        const QByteArray file = f.bytes(QStringLiteral("people.zrn"));
+        const QByteArray fields = file.left(FieldsSize);
+        QCOMPARE(file, fields + seatsTrailer(fields, section(TrailerRecordTag, f.game.record.compact())));
     }
 
     void unusableTrailerOpensTheGameWithoutIt_data()
@@ -238,6 +282,13 @@ private Q_SLOTS:
         }) << int(Text::TrailerDamaged);
         QTest::newRow("the seats twice") << D([seat2](const QByteArray &f, const QByteArray &) {
             return f + seatsTrailer(f, seat2 + seat2);
+        }) << int(Text::TrailerDamaged);
+        const QByteArray record = section(TrailerRecordTag, QByteArray("\x01\x02", 2));
+        QTest::newRow("the record twice") << D([seat2, record](const QByteArray &f, const QByteArray &) {
+            return f + seatsTrailer(f, seat2 + record + record);
+        }) << int(Text::TrailerDamaged);
+        QTest::newRow("an empty record") << D([seat2](const QByteArray &f, const QByteArray &) {
+            return f + seatsTrailer(f, seat2 + section(TrailerRecordTag, QByteArray()));
         }) << int(Text::TrailerDamaged);
         QTest::newRow("a section longer than the trailer") << D([](const QByteArray &f, const QByteArray &) {
             return f + seatsTrailer(f, LayoutBytes().i16(TrailerSeatsTag).i16(9).i16(0).raw("\x00\x01").data);
@@ -281,6 +332,99 @@ private Q_SLOTS:
         QCOMPARE(fault, TrailerFault::None);
         QVERIFY(read.players[0].marks.seatUnknown && read.players[1].marks.seatUnknown);
         QVERIFY(!read.players[1].marks.computer);
+    }
+
+    // The record goes with the game through Save and Open, behind the fields
+    // every reader takes, and goes on from where the file left it.
+    void recordSurvivesSaveAndOpen()
+    {
+        StoreFixture f(2, 1);
+        playFor(f, 41, 300);
+        QVERIFY(!f.game.state.GameOver);
+        f.saveAs(QStringLiteral("r.zrn"));
+        const QByteArray file = f.bytes(QStringLiteral("r.zrn"));
+        const int fieldsSize = savedGameSize(2, 4);
+        QCOMPARE(file.mid(fieldsSize, 4), QByteArray("ZRNT"));
+        // a reader of the fields alone finds the same game
+        SavedGame fieldsOnly, whole;
+        QVERIFY(!decodeSavedGame(file.left(fieldsSize), fieldsOnly));
+        QVERIFY(!decodeSavedGame(file, whole));
+        QCOMPARE(encodeSavedGameFields(fieldsOnly), encodeSavedGameFields(whole));
+        QVERIFY(!fieldsOnly.record.started());
+        QCOMPARE(whole.record.entries(), f.game.record.entries());
+
+        StoreFixture other(1, 0);
+        QVERIFY(other.store.savedGames.openFile(f.path(QStringLiteral("r.zrn"))));
+        QVERIFY(other.ui.messages.isEmpty());
+        QCOMPARE(other.game.record.size(), f.game.record.size() + 1); // and the fresh turn
+        playFor(other, 42, 100000);
+        QVERIFY(other.game.state.GameOver);
+        other.store.savedGames.mnuGameSave_Click();
+        SavedGame finished;
+        QVERIFY(!decodeSavedGame(f.bytes(QStringLiteral("r.zrn")), finished)); // the file it was opened from
+        QVERIFY(finished.finished());
+        QCOMPARE(finished.record.entries(), other.game.record.entries());
+        QVERIFY(replaysTo(finished.record, finished));
+    }
+
+    // A record that does not lead to the fields' position is dropped: the
+    // game opens as its sheets stand, the player is told once, and the file
+    // written back keeps the fields without it.
+    void recordThatDoesNotPlayIsDropped_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        StoreFixture f(2, 1);
+        playFor(f, 43, 200);
+        f.saveAs(QStringLiteral("good.zrn"));
+        const QByteArray good = f.bytes(QStringLiteral("good.zrn"));
+        const int fieldsSize = savedGameSize(2, 4);
+        const QByteArray record = f.game.record.compact();
+        QCOMPARE(good, good.left(fieldsSize) + seatsTrailer(good.left(fieldsSize), section(TrailerRecordTag, record)));
+
+        StoreFixture g(2, 1); // another game of the same kind
+        playFor(g, 44, 200);
+        QByteArray illegal = record;
+        illegal.insert(2 + 4, char(RecordEntry::Kind::Undo)); // an undo right after the first throw
+        // the record up to its last write that stood: it plays, to sheets without that write
+        GameRecord shorter;
+        shorter.begin(Variant::FourSix, 2);
+        int lastWrite = f.game.record.size() - 1;
+        while (f.game.record.at(lastWrite).kind() != RecordEntry::Kind::Write || f.game.record.at(lastWrite).undone())
+            --lastWrite;
+        for (int i = 0; i < lastWrite; ++i)
+            shorter.add(f.game.record.at(i));
+        QTest::newRow("a move the rules do not allow") << withRecord(good, fieldsSize, illegal);
+        QTest::newRow("the last write missing") << withRecord(good, fieldsSize, shorter.compact());
+        QTest::newRow("another game's record") << withRecord(good, fieldsSize, g.game.record.compact());
+        QTest::newRow("cut inside an entry") << withRecord(good, fieldsSize, record + QByteArray(1, '\0'));
+        QTest::newRow("an unknown entry") << withRecord(good, fieldsSize, record + QByteArray("\x07", 1));
+        QTest::newRow("another variant") << withRecord(good, fieldsSize, QByteArray("\x02", 1) + record.mid(1));
+        QTest::newRow("three players") << withRecord(good, fieldsSize, record.left(1) + "\x03" + record.mid(2));
+        QTest::newRow("more entries than a record holds")
+            << withRecord(good, fieldsSize, record + QByteArray(GameRecord::MaxEntries, char(RecordEntry::Kind::WritePress)));
+    }
+
+    void recordThatDoesNotPlayIsDropped()
+    {
+        QFETCH(QByteArray, file);
+        StoreFixture f(1, 0);
+        f.writeBytes(QStringLiteral("d.zrn"), file);
+        const int fieldsSize = savedGameSize(2, 4);
+        SavedGame fields;
+        QVERIFY(!decodeSavedGame(file.left(fieldsSize), fields));
+
+        QVERIFY(f.store.savedGames.openFile(f.path(QStringLiteral("d.zrn"))));
+        QCOMPARE(f.ui.messages,
+                 QStringList(QStringLiteral("Zarn: ")
+                             + filledText(Text::SavedGameRecordDropped, Language::English,
+                                          {QDir::toNativeSeparators(f.path(QStringLiteral("d.zrn")))})));
+        QVERIFY(sameSheets(savedPositionOf(f.game), fields));
+        QVERIFY(!f.game.record.started());
+        QVERIFY(!f.game.state.seatUnknown[1]); // the seats were sound
+        // written back with the raised counter and without the record
+        const QByteArray back = f.bytes(QStringLiteral("d.zrn"));
+        QCOMPARE(back.left(fieldsSize - 2), file.left(fieldsSize - 2));
+        QCOMPARE(back.size(), fieldsSize);
     }
 
     void sectionsOfLaterVersionsAreSkipped()
