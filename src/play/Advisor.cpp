@@ -55,13 +55,23 @@ bool Advisor::offered() const
 void Advisor::mnuGameHint_Click()
 {
     ChangeGuard guard(g);
-    DiceWindow &w = g.frmDices;
     if (!offered()) {
         g.beep();
         return;
     }
-    m_hint = m_engine.decide(currentPosition(g));
-    m_position = position();
+    m_worker.decide(currentPosition(g), [this, asked = position(), stamp = DecisionStamp::of(g)](
+                                            const engine::Action &hint) { show(hint, asked, stamp); });
+}
+
+void Advisor::show(const engine::Action &hint, quint64 asked, const DecisionStamp &stamp)
+{
+    ChangeGuard guard(g);
+    // the player moved on, or the game is another one: the hint is not for it
+    if (asked != position() || !(stamp == DecisionStamp::of(g)) || !offered())
+        return;
+    DiceWindow &w = g.frmDices;
+    m_hint = hint;
+    m_position = asked;
     const int player = g.state.CurrentPlayer;
     if (!g.state.hintTaken[player] && g.isNetworkGame() && g.Network)
         g.Network->sendHintTaken(player); // once is enough

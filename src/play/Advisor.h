@@ -2,18 +2,25 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "play/DecisionStamp.h"
+#include "play/EngineWorker.h"
 #include "texts/Texts.h"
 
 class Game;
 
 // The Hint entry of the Game menu: what the engine would do now in the human
 // player's turn, marked on the dice or the sheet and said in the dice window's
-// message line. It changes nothing of the game.
+// message line. It changes nothing of the game. In the background the hint
+// shows when the engine's answer comes, if the turn still stands where it was asked.
 class Advisor {
 public:
     explicit Advisor(Game &game) : g(game) {}
 
     void mnuGameHint_Click();
+    // Decisions on a thread of their own (the program), or at once (the default).
+    void setBackground(bool background) { m_worker.setBackground(background); }
+    bool background() const { return m_worker.background(); }
+    EngineWorker &worker() { return m_worker; }
     // `player` asked for a hint, here or on his own copy of a network game:
     // his total stays out of the best-score lists.
     void noteHintTaken(int player);
@@ -34,9 +41,11 @@ private:
     // A hint can be given now: a person's turn under way here, with no Check
     // armed or previewing (the sheet then shows a cell that is not written).
     bool offered() const;
+    // The engine's answer for the position `asked`, at the moment `stamp`, has come.
+    void show(const engine::Action &hint, quint64 asked, const DecisionStamp &stamp);
 
     Game &g;
-    engine::Engine m_engine;
+    EngineWorker m_worker;
     engine::Action m_hint;
     quint64 m_position = 0; // 0: no hint shown
 };

@@ -28,12 +28,32 @@ engine::Position currentPosition(const Game &g)
 
 engine::Action ComputerPlayer::advise()
 {
-    if (beforeDecision)
-        beforeDecision();
-    const engine::Action a = m_engine.decide(currentPosition(g));
-    if (afterDecision)
-        afterDecision();
-    return a;
+    return m_worker.decideNow(currentPosition(g), {beforeDecision, afterDecision});
+}
+
+bool ComputerPlayer::decisionReady()
+{
+    const DecisionStamp now = DecisionStamp::of(g);
+    // a decision holds while the throw it was made for lasts
+    if (m_pending && m_pendingFor.sameThrow(now))
+        return true;
+    m_pending.reset();
+    if (m_asked == now)
+        return false; // the answer is on its way
+    m_asked = now;
+    m_worker.decide(
+        currentPosition(g),
+        [this, now](const engine::Action &action) {
+            if (!(DecisionStamp::of(g) == now))
+                return; // the game has moved on, or is another game: the answer is not for it
+            m_asked.reset();
+            m_pending = action;
+            m_pendingFor = now;
+            if (m_worker.background() && onAnswer)
+                onAnswer();
+        },
+        {beforeDecision, afterDecision});
+    return m_pending.has_value();
 }
 
 bool ComputerPlayer::step()
@@ -41,12 +61,8 @@ bool ComputerPlayer::step()
     GameState &s = g.state;
     if (s.GameOver || !g.frmDices.loaded)
         return false;
-    // a decision holds while the throw it was made for lasts
-    if (!m_pending || m_pendingPlayer != s.CurrentPlayer || m_pendingThrow != s.ThrowNumber) {
-        m_pending = advise();
-        m_pendingPlayer = s.CurrentPlayer;
-        m_pendingThrow = s.ThrowNumber;
-    }
+    if (!decisionReady())
+        return false;
     const engine::Action a = *m_pending;
     auto played = [this](const Move &move) { return g.play(move) == Game::Verdict::Allowed; };
     auto gridWaits = [this] { return controlsFor(g).grid[size_t(g.state.CurrentPlayer)]; };

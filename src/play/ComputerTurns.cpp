@@ -14,6 +14,8 @@ ComputerTurns::ComputerTurns(Game &game)
 {
     m_timer.setSingleShot(true);
     QObject::connect(&m_timer, &QTimer::timeout, &g, [this] { stepNow(); });
+    // the pause was waited before the decision was asked for: the step follows its answer at once
+    m_player.onAnswer = [this] { stepNow(); };
 }
 
 int ComputerTurns::pauseMs(ComputerSpeed speed)
@@ -86,7 +88,7 @@ void ComputerTurns::kick()
         m_timer.stop();
         return;
     }
-    if (m_acting || m_timer.isActive() || signature() == m_stalledAt)
+    if (m_acting || m_timer.isActive() || m_player.thinking() || signature() == m_stalledAt)
         return;
     m_timer.start(nextPauseMs());
 }
@@ -101,5 +103,6 @@ void ComputerTurns::stepNow()
     m_acting = true;
     const bool acted = g.menu.computerSpeed == ComputerSpeed::Instant ? m_player.playTurn() : m_player.step();
     m_acting = false;
-    m_stalledAt = acted ? 0 : signature();
+    // a step that waits for the engine is taken when its answer comes
+    m_stalledAt = acted || m_player.thinking() ? 0 : signature();
 }

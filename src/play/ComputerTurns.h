@@ -11,7 +11,9 @@ class Game;
 // Plays the turns of the computer seats of a local game: after every outside
 // event it looks whether a computer has the turn and, after a pause a person
 // can follow, takes its next step (at instant speed a whole turn, with no pause).
-// While a computer plays, nobody else's input reaches the game.
+// While a computer plays, nobody else's input reaches the game. In the
+// background (the program) the engine decides on a thread of its own, and the
+// step is taken when its answer comes, if the game still stands where it was asked.
 class ComputerTurns {
 public:
     explicit ComputerTurns(Game &game);
@@ -35,6 +37,14 @@ public:
     // True while the computer's own step runs: its input is let through.
     bool acting() const { return m_acting; }
     bool waiting() const { return m_timer.isActive(); }
+    // The engine decides the step due now, in the background.
+    bool thinking() const { return m_player.thinking(); }
+
+    // Decisions on a thread of their own (the program), or at once (the default).
+    void setBackground(bool background) { m_player.worker().setBackground(background); }
+    bool background() const { return m_player.worker().background(); }
+    // The player that takes the computers' steps (tests and benchmarks look into it).
+    ComputerPlayer &player() { return m_player; }
     // How long the step waiting now was scheduled to wait (-1: none waits).
     int scheduledMs() const { return m_timer.isActive() ? m_timer.interval() : -1; }
 

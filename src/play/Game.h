@@ -144,6 +144,9 @@ public:
     Verdict judgeInOpenTurn(const Move &move) const;
     // Carries out a legal move of the player on turn (of Undo: of the player it concerns).
     void apply(const Move &move);
+    // How many moves this game object has carried out: an answer of the
+    // engine asked for before the last of them is not for the game as it stands.
+    quint64 movesApplied() const { return m_movesApplied; }
     // A move of this copy's own player, a person or a computer: taken only
     // when this copy acts for the player on turn and the rules allow it.
     Verdict play(const Move &move);
@@ -180,6 +183,7 @@ private:
     void startResumedTurn();
     friend class ChangeGuard;
     int m_changeDepth = 0;
+    quint64 m_movesApplied = 0;
     // Connections to changed(), counted generously: a disconnection that takes
     // several away at once is told once. Games live on one thread.
     int m_changeListeners = 0;

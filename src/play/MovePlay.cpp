@@ -13,6 +13,7 @@
 void Game::apply(const Move &move)
 {
     ChangeGuard guard(*this);
+    ++m_movesApplied;
     switch (move.kind) {
     case Move::Kind::Throw:
         dice.throwDice(move);

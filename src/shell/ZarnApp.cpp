@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/ZarnApp.h"
 
+#include "play/Advisor.h"
+#include "play/ComputerTurns.h"
 #include "play/Remembered.h"
 #include "shell/ModalWatch.h"
 #include "shell/ShellUi.h"
@@ -13,6 +15,10 @@ ZarnApp::ZarnApp(ShellUi &ui, DiceSource &dice, Remembered *remembered)
     : ZarnApp(static_cast<Ui &>(ui), dice, remembered)
 {
     m_shellUi = &ui;
+    // the desktop program: the engine thinks on threads of its own, and the
+    // windows never wait for it
+    game.computers.setBackground(true);
+    game.advisor.setBackground(true);
     ui.setMessageSink([this](const QString &text, const QString &title, std::function<void()> then) {
         window.showMessage(text, title, std::move(then));
     });

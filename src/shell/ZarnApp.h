@@ -22,10 +22,12 @@ class Ui;
 // benchmark and the shell tests all assemble it here.
 class ZarnApp {
 public:
-    // With the desktop's Ui, message boxes go to the main window. What the
-    // player typed in earlier runs comes from `remembered`, when given.
+    // With the desktop's Ui, message boxes go to the main window, and the
+    // engine decides on threads of its own. What the player typed in earlier
+    // runs comes from `remembered`, when given.
     ZarnApp(ShellUi &ui, DiceSource &dice, Remembered *remembered = nullptr);
-    // With any other Ui (a test's), messages stay with that Ui.
+    // With any other Ui (a test's), messages stay with that Ui, and the
+    // engine decides at once.
     ZarnApp(Ui &ui, DiceSource &dice, Remembered *remembered = nullptr);
     ~ZarnApp();
 

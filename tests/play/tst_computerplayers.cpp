@@ -13,14 +13,18 @@
 #include "play/Move.h"
 #include "play/NewGameFlow.h"
 #include "play/Remembered.h"
+#include "play/SavedPosition.h"
 #include "play/TurnFlow.h"
 #include "play/UndoFlow.h"
 #include "rules/CellText.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 using engine::Action;
 
@@ -37,6 +41,9 @@ QString turnState(const Game &g)
         .arg(s.CurrentPlayer).arg(s.ThrowNumber).arg(s.announcement.row()).arg(kept)
         .arg(g.currentSheetConst().griMain.Enabled).arg(g.frmDices.enabled).arg(s.CheckMode);
 }
+
+// What happens to a game while the engine decides for it.
+using Meanwhile = std::function<void(GameFixture &, const SavedPosition &)>;
 
 } // namespace
 
@@ -236,15 +243,19 @@ private Q_SLOTS:
     void computersPlayAGameAlone_data()
     {
         QTest::addColumn<int>("columnsOption");
+        QTest::addColumn<bool>("background");
         for (int option = 0; option < 3; ++option)
-            QTest::addRow("variant %d", option + 1) << option;
+            QTest::addRow("variant %d", option + 1) << option << false;
+        QTest::addRow("variant 3, the engine in the background") << 2 << true;
     }
 
     // Four computer seats chosen for the next game: it runs to its end by itself.
     void computersPlayAGameAlone()
     {
         QFETCH(int, columnsOption);
+        QFETCH(bool, background);
         HeadlessGame h(7, 1, columnsOption);
+        h.game.computers.setBackground(background);
         h.game.menu.computerSpeed = ComputerSpeed::Instant;
         for (int p = 1; p <= MaxPlayers; ++p)
             h.game.computerChoice[p] = true;
@@ -266,7 +277,131 @@ private Q_SLOTS:
 
     void hintIsWhatTheComputerWouldDo_data()
     {
-        computersPlayAGameAlone_data();
+        QTest::addColumn<int>("columnsOption");
+        for (int option = 0; option < 3; ++option)
+            QTest::addRow("variant %d", option + 1) << option;
+    }
+
+    void staleAnswerTouchesNothing_data()
+    {
+        QTest::addColumn<Meanwhile>("meanwhile");
+        // each leaves the computer on turn before its first throw again, as it was asked
+        QTest::newRow("undone and written again") << Meanwhile([](GameFixture &f, const SavedPosition &) {
+            f.game.undo.cmdUndo_Click(1);
+            f.game.decisions.cmdWrite_Click();
+            f.click(Twos, 1);
+        });
+        QTest::newRow("restarted") << Meanwhile([](GameFixture &f, const SavedPosition &) {
+            f.game.menu.optionsStatistics = true; // no names to ask
+            f.game.computerChoice[2] = true;
+            f.game.newGame.NewGame();
+            f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5});
+        });
+        QTest::newRow("opened from a file") << Meanwhile([](GameFixture &f, const SavedPosition &saved) {
+            f.game.resume(saved);
+        });
+    }
+
+    // The engine decides in the background while the game it was asked for
+    // goes: its answer comes to a game that stands where it stood, but is
+    // another moment of it, and is thrown away. The computer goes on as if
+    // it had never been asked: after its own pause, with an answer of its own.
+    void staleAnswerTouchesNothing()
+    {
+        QFETCH(Meanwhile, meanwhile);
+        GameFixture f(2, 1);
+        f.game.state.computerSeat[2] = true;
+        f.game.computers.setBackground(true);
+        f.writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5});
+        const SavedPosition saved = savedPositionOf(f.game);
+        f.game.computers.stepNow(); // the pause is over: the engine is asked for the first throw
+        QVERIFY(f.game.computers.thinking());
+        QCOMPARE(f.game.state.ThrowNumber, 1);
+        EngineWorker &worker = f.game.computers.player().worker();
+        QCOMPARE(worker.unanswered(), 1);
+
+        meanwhile(f, saved);
+        QCOMPARE(f.game.state.CurrentPlayer, 2);
+        QCOMPARE(f.game.state.ThrowNumber, 1);
+        QVERIFY(!f.game.computers.thinking()); // what is on its way is not for this moment
+        QVERIFY(f.game.computers.waiting());
+        const QString state = turnState(f.game);
+        const QStringList sheet = sheetSnapshot(f.game, 2);
+
+        worker.deliverAnswers();
+        QCOMPARE(worker.unanswered(), 0);
+        QCOMPARE(turnState(f.game), state);
+        QCOMPARE(sheetSnapshot(f.game, 2), sheet);
+        QVERIFY(f.game.computers.waiting()); // its pause still runs
+
+        f.game.computers.stepNow(); // the pause's end asks again, and that answer is taken
+        QVERIFY(f.game.computers.thinking());
+        worker.deliverAnswers();
+        QCOMPARE(f.game.state.ThrowNumber, 2);
+        QCOMPARE(f.game.state.CurrentPlayer, 2);
+        QCOMPARE(f.ui.beeps, 0);
+    }
+
+    // The game is closed while the engine decides for it: the decision ends,
+    // and its answer reaches nothing.
+    void closedGameIsNotTouched()
+    {
+        auto f = std::make_unique<GameFixture>(2, 1);
+        f->game.state.computerSeat[2] = true;
+        f->game.computers.setBackground(true);
+        std::atomic<bool> started = false;
+        std::atomic<bool> decided = false;
+        ComputerPlayer &player = f->game.computers.player();
+        player.beforeDecision = [&started] {
+            started = true;
+            QThread::msleep(50); // still deciding when the game goes
+        };
+        player.afterDecision = [&decided] { decided = true; };
+        f->writeTurn(Ones, 1, {1, 1, 2, 3, 4, 5});
+        f->game.computers.stepNow();
+        QVERIFY(f->game.computers.thinking());
+        QTRY_VERIFY(started);
+        f.reset();
+        QVERIFY(decided);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    // A hint asked for in the background shows only if the turn still stands
+    // where it was asked; the player's total stays his own otherwise.
+    void hintComesOnlyToTheTurnItWasAskedFor()
+    {
+        GameFixture f(1, 1);
+        f.game.advisor.setBackground(true);
+        EngineWorker &worker = f.game.advisor.worker();
+        f.throwDice({6, 6, 6, 1, 2, 3});
+        f.game.advisor.mnuGameHint_Click();
+        QVERIFY(!f.game.advisor.current()); // on its way
+        f.throwDice({5, 4, 3, 2, 1, 1}); // the player throws before it comes
+        const QString line = f.game.frmDices.lblTalk;
+        worker.deliverAnswers();
+        QVERIFY(!f.game.advisor.current());
+        QCOMPARE(f.game.frmDices.lblTalk, line);
+        QVERIFY(!f.game.state.hintTaken[1]);
+
+        f.game.advisor.mnuGameHint_Click();
+        worker.deliverAnswers();
+        const Action *hint = f.game.advisor.current();
+        QVERIFY(hint);
+        QVERIFY(*hint == ComputerPlayer(f.game).advise());
+        QCOMPARE(f.game.frmDices.lblTalk, f.game.advisor.describe(*hint, Language::English));
+        QVERIFY(f.game.state.hintTaken[1]);
+
+        // asked, then a new game: nothing of it shows there
+        f.throwDice({1, 2, 3, 4, 5, 6});
+        f.game.advisor.mnuGameHint_Click();
+        f.game.menu.optionsStatistics = true;
+        f.game.newGame.NewGame();
+        const QString fresh = f.game.frmDices.lblTalk;
+        worker.deliverAnswers();
+        QVERIFY(!f.game.advisor.current());
+        QCOMPARE(f.game.frmDices.lblTalk, fresh);
+        QVERIFY(!f.game.state.hintTaken[1]);
     }
 
     // At positions of random games, the hint is the computer's action there,

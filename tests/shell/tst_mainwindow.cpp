@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShellFixture.h"
+#include "play/Advisor.h"
+#include "play/ComputerTurns.h"
 
 #include "shell/AboutWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/OptionsDialogView.h"
+#include "shell/ShellUi.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -47,6 +50,7 @@ private Q_SLOTS:
     void aboutAndHelpOpenOverTheMainWindow();
     void authorWindowShowsItsWholeTitle();
     void exitClosesTheProgram();
+    void theDesktopProgramThinksInTheBackground();
 
 private:
     static QMessageBox *openMessageBox(QWidget *parent, const QString &name)
@@ -529,6 +533,20 @@ void TestMainWindow::exitClosesTheProgram()
     f.window.action(MainMenu::mnuGameExit)->trigger();
     QVERIFY(!f.window.isVisible());
     QVERIFY(!f.window.aboutWindow()->isVisible());
+}
+
+// The program as src/main.cpp puts it together never waits for the engine;
+// the tests' assembly decides at once, so that they play step by step.
+void TestMainWindow::theDesktopProgramThinksInTheBackground()
+{
+    ShellUi ui;
+    ScriptedDiceSource dice;
+    ZarnApp program(ui, dice);
+    QVERIFY(program.game.computers.background());
+    QVERIFY(program.game.advisor.background());
+    ShellFixture f;
+    QVERIFY(!f.game.computers.background());
+    QVERIFY(!f.game.advisor.background());
 }
 
 QTEST_MAIN(TestMainWindow)
