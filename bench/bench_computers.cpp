@@ -7,6 +7,7 @@
 // the engine on its own thread (as the program runs) and, for comparison, on
 // the window's. Needs an X display (scripts/bench starts Xvfb).
 #include "BenchSupport.h"
+#include "DesktopProgram.h"
 
 #include "play/ComputerPlayer.h"
 #include "play/ComputerTurns.h"
@@ -141,20 +142,12 @@ int main(int argc, char **argv)
 
     // as src/main.cpp, with a fixed seed and the files in a folder of its own
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zarn"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(Pictures::appIcon());
     QTemporaryDir dir;
-    ShellUi ui;
-    RandomDiceSource dice(20261219);
-    ZarnApp zarn(ui, dice);
-    Game &game = zarn.game;
-    ZarnWindow &window = zarn.window;
-    zarn.start(dir.path());
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "the main window was not shown\n");
+    DesktopProgram program(20261219);
+    Game &game = program.zarn.game;
+    ZarnWindow &window = program.zarn.window;
+    if (!program.start(dir.path()))
         return 1;
-    }
     // the first game of the run asks a name
     QTest::keyClicks(window.namesDialog()->txtName(), QStringLiteral("Ana"));
     QTest::mouseClick(window.namesDialog()->cmdOK(), Qt::LeftButton);

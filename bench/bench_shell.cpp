@@ -7,6 +7,7 @@
 // and cell clicks, as a person plays. Needs an X display (scripts/bench
 // starts Xvfb).
 #include "BenchSupport.h"
+#include "DesktopProgram.h"
 #include "LegalCells.h"
 #include "XLaunch.h"
 
@@ -219,19 +220,11 @@ int main(int argc, char **argv)
 
     // as src/main.cpp, with a fixed seed and the files in a folder of its own
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zarn"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(Pictures::appIcon());
-    ShellUi ui;
-    RandomDiceSource dice(20261205);
-    ZarnApp zarn(ui, dice);
-    Game &game = zarn.game;
-    ZarnWindow &window = zarn.window;
-    zarn.start(dir.path());
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        std::fprintf(stderr, "the main window was not shown\n");
+    DesktopProgram program(20261205);
+    Game &game = program.zarn.game;
+    ZarnWindow &window = program.zarn.window;
+    if (!program.start(dir.path()))
         return 1;
-    }
     enterNames(window, 1);
     settle(1000);
     const long startupPeak = Bench::statusKb(0, "VmHWM");
