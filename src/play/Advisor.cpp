@@ -5,6 +5,7 @@
 #include "play/ComputerTurns.h"
 #include "play/Game.h"
 #include "play/NewGameFlow.h"
+#include "play/SpokenSheet.h"
 
 namespace {
 
@@ -14,19 +15,6 @@ Text rowName(int row)
                                    Text::RowName5, Text::HintNone, Text::RowName7, Text::RowName8, Text::HintNone,
                                    Text::RowName10, Text::RowName11, Text::RowName12, Text::RowName13};
     return names[std::clamp(row, 0, 13)];
-}
-
-Text columnName(ColumnKind kind)
-{
-    switch (kind) {
-    case ColumnKind::Down: return Text::ColumnDown;
-    case ColumnKind::Free: return Text::ColumnFree;
-    case ColumnKind::Up: return Text::ColumnUp;
-    case ColumnKind::Middle: return Text::ColumnMiddle;
-    case ColumnKind::Announce: return Text::ColumnAnnounce;
-    case ColumnKind::Hand: return Text::ColumnHand;
-    }
-    return Text::ColumnFree;
 }
 
 } // namespace
@@ -145,7 +133,7 @@ QString Advisor::describe(const engine::Action &a, Language language) const
             what = filledText(Text::HintWriteAnnounced, language, {text(rowName(a.row), language)});
         else
             what = filledText(Text::HintWrite, language,
-                              {text(rowName(a.row), language), text(columnName(columnKind(s.columns(), a.col)), language)});
+                              {text(rowName(a.row), language), text(SpokenSheet::columnName(columnKind(s.columns(), a.col)), language)});
         break;
     }
     return filledText(Text::HintExpected, language, {what, QString::number(qRound(a.expectedTotal))});

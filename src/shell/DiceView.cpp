@@ -5,9 +5,12 @@
 #include "play/Decisions.h"
 #include "play/DiceFlow.h"
 #include "play/Game.h"
+#include "play/SpokenSheet.h"
+#include "shell/Accessibility.h"
 #include "shell/Pictures.h"
 #include "shell/Twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -99,17 +102,32 @@ void DiceView::refresh()
     m_write->setText(w.cmdWrite.caption);
     m_write->setEnabled(w.cmdWrite.enabled);
     m_write->setVisible(w.cmdWrite.visible);
-    m_talk->setText(w.lblTalk);
+    if (m_talk->text() != w.lblTalk) {
+        m_talk->setText(w.lblTalk);
+        announceTalk();
+    }
     m_talk->setVisible(w.lblTalkVisible);
     for (int i = 0; i < 6; ++i) {
         // a sixth die lies outside the narrower window of a five-dice game
         m_dice[i]->setVisible(i < m_game.state.dice());
-        const bool clickable = w.enabled && w.User_Dice[i].enabled && w.User_Dice[i].visible;
-        m_dice[i]->setCursor(clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        m_dice[i]->setCursor(m_dice[i]->clickable() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        m_dice[i]->announceChange();
         m_dice[i]->update();
     }
     layoutControls();
     update();
+}
+
+void DiceView::announceTalk()
+{
+    // the message line is how the game speaks to the player: a screen reader
+    // says its new words as news, wherever the keyboard is
+    if (!assistiveTechnologyListening())
+        return;
+    QAccessibleEvent named(m_talk, QAccessible::NameChanged);
+    tellAssistiveTechnology(&named);
+    QAccessibleEvent news(m_talk, QAccessible::Alert);
+    tellAssistiveTechnology(&news);
 }
 
 void DiceView::layoutControls()
@@ -204,8 +222,35 @@ void DieWidget::paintEvent(QPaintEvent *)
     }
 }
 
+bool DieWidget::clickable() const
+{
+    const DiceWindow &w = m_game.frmDices;
+    return w.enabled && w.User_Dice[m_index].enabled && w.User_Dice[m_index].visible;
+}
+
+void DieWidget::press()
+{
+    m_game.dice.User_Dice_Click(m_index);
+}
+
+void DieWidget::announceChange()
+{
+    if (!assistiveTechnologyListening())
+        return;
+    const QString spoken = SpokenSheet::die(m_game, m_index);
+    if (spoken == m_spoken)
+        return;
+    m_spoken = spoken;
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    tellAssistiveTechnology(&named);
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent kept(this, changed);
+    tellAssistiveTechnology(&kept);
+}
+
 void DieWidget::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        m_game.dice.User_Dice_Click(m_index);
+        press();
 }

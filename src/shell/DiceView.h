@@ -52,6 +52,7 @@ protected:
 private:
     bool previewKey(QKeyEvent *event);
     void layoutControls();
+    void announceTalk();
     int designWidth() const;
 
     Game &m_game;
@@ -70,6 +71,15 @@ class DieWidget : public QWidget {
 public:
     DieWidget(Game &game, int index, QWidget *parent = nullptr);
 
+    const Game &game() const { return m_game; }
+    int index() const { return m_index; }
+    // Whether a click keeps or releases the die now.
+    bool clickable() const;
+    // What a click does: keeps or releases the die, or beeps when it cannot.
+    void press();
+    // Tells assistive technology when what the die shows or its keeping changed.
+    void announceChange();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -77,4 +87,5 @@ protected:
 private:
     Game &m_game;
     int m_index;
+    QString m_spoken; // what assistive technology was last told of the die
 };

@@ -4,10 +4,12 @@
 #include "play/Game.h"
 #include "play/TurnFlow.h"
 #include "play/UndoFlow.h"
+#include "shell/Accessibility.h"
 #include "shell/Pictures.h"
 #include "shell/SheetLook.h"
 #include "shell/Twips.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -72,6 +74,7 @@ void SheetView::refresh()
     if (!acceptsClicks())
         m_hover = {-1, -1};
     layoutButtons();
+    announceCursor();
     update();
 }
 
@@ -220,10 +223,16 @@ void SheetView::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !acceptsClicks())
         return;
     const QPoint cell = cellAt(event->position().toPoint());
+    clickCell(cell.y(), cell.x());
+}
+
+bool SheetView::clickCell(int row, int col)
+{
     // the sum rows lie under their own grids and take no clicks
-    if (cell.y() < 0 || isSumRow(cell.y()))
-        return;
-    m_game.turn.clickCell(m_player, cell.y(), cell.x());
+    if (!acceptsClicks() || row < 0 || row >= SheetRows || col < 0 || col >= m_sheet->columns() || isSumRow(row))
+        return false;
+    m_game.turn.clickCell(m_player, row, col);
+    return true;
 }
 
 void SheetView::mouseMoveEvent(QMouseEvent *event)
@@ -262,7 +271,22 @@ void SheetView::moveCursor(int rowStep, int colStep)
         --row;
     grid.Row = row;
     grid.Col = col;
+    announceCursor();
     update();
+}
+
+void SheetView::announceCursor()
+{
+    if (!assistiveTechnologyListening() || !m_sheet || !hasFocus())
+        return;
+    // said once each time the cursor comes to a cell, by a key or by the game
+    const QPoint cursor(m_sheet->griMain.Col, m_sheet->griMain.Row);
+    if (cursor == m_spokenCursor)
+        return;
+    m_spokenCursor = cursor;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(m_sheet->griMain.Row * m_sheet->columns() + m_sheet->griMain.Col);
+    tellAssistiveTechnology(&event);
 }
 
 void SheetView::keyPressEvent(QKeyEvent *event)
@@ -302,6 +326,7 @@ void SheetView::focusInEvent(QFocusEvent *event)
         grid.Col = qBound(0, grid.Col, m_sheet->columns() - 1);
         while (isSumRow(grid.Row) && grid.Row > 0)
             --grid.Row;
+        announceCursor();
     }
     update();
 }
@@ -309,5 +334,6 @@ void SheetView::focusInEvent(QFocusEvent *event)
 void SheetView::focusOutEvent(QFocusEvent *event)
 {
     QWidget::focusOutEvent(event);
+    m_spokenCursor = {-1, -1};
     update();
 }

@@ -44,6 +44,12 @@ public:
     QRectF headerArea(int col) const;
     QRectF headerInk(int col) const;
 
+    // What a click on a written cell does; false, and nothing done, when the
+    // sheet takes no clicks now or the cell is a sum.
+    bool clickCell(int row, int col);
+    bool acceptsClicks() const;
+    const Game &game() const { return m_game; }
+
     QPushButton *cmdCheck() const { return m_check; }
     QPushButton *cmdUndo() const { return m_undo; }
 
@@ -63,9 +69,10 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
-    bool acceptsClicks() const;
     void moveCursor(int rowStep, int colStep);
     void layoutButtons();
+    // Tells assistive technology which cell the keyboard cursor is on.
+    void announceCursor();
     qreal scale() const;
     QRectF toView(const QRect &design) const;
     QFont scaledFont(int twips, bool bold = false) const;
@@ -86,4 +93,5 @@ private:
     QColor m_paper;
     QColor m_percentBack;
     QPoint m_hover{-1, -1};
+    QPoint m_spokenCursor{-1, -1}; // the cell assistive technology was last told of
 };

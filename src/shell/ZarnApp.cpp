@@ -4,6 +4,7 @@
 #include "play/Advisor.h"
 #include "play/ComputerTurns.h"
 #include "play/Remembered.h"
+#include "shell/Accessibility.h"
 #include "shell/ModalWatch.h"
 #include "shell/ShellUi.h"
 #include "shell/net/NetWindows.h"
@@ -32,6 +33,7 @@ ZarnApp::ZarnApp(Ui &ui, DiceSource &dice, Remembered *remembered)
     , netWindows(new NetWindows(game, net, window.mdiArea(), &window))
     , m_modalWatch(std::make_unique<ModalWatch>(game.computers))
 {
+    installAccessibility();
     game.remembered = remembered;
     QObject::connect(netWindows, &NetWindows::helpRequested, &window, &ZarnWindow::showHelp);
 }

@@ -58,6 +58,12 @@ enum class Text {
     // the copies' numbers of players differ: %1 this copy's, %2 the server's;
     // on the server %1 the client's player, %2 its copy's count, %3 the game's
     NetPlayersDiffer, NetPeerPlayersDiffer,
+    // what assistive technology is told of the sheet and the dice: a cell's
+    // content (%1 the number), its place (%1 the row, %2 the column), the sum
+    // rows' names, and a die (%1 its number from 1, %2 its face)
+    SpokenEmpty, SpokenCrossed, SpokenAnnounced, SpokenWritable, SpokenCellPlace,
+    SpokenUpperSum, SpokenDifference, SpokenLowerSum, SpokenColumnTotal, SpokenStraight,
+    SpokenDie, SpokenDieShows, SpokenDieKept,
     // computer players and hints
     UnknownSeatsNotListed,
     HintedNotListed,
