@@ -125,6 +125,30 @@ DiceTables::DiceTables(int nod)
         m_subStart.push_back(int(m_sub.size()));
     }
 
+    // one die more or less, and the full keeps as positions
+    m_addDie.assign(m_keep.size() * 7, -1);
+    m_dropDie.assign(m_keep.size() * 7, -1);
+    m_positionOfKeep.assign(m_keep.size(), -1);
+    m_keepOfPosition.assign(m_full.size(), -1);
+    for (size_t k = 0; k < m_keep.size(); ++k) {
+        for (int f = 1; f <= 6; ++f) {
+            Counts c = m_keep[k];
+            if (m_keepSize[k] < nod) {
+                ++c[size_t(f)];
+                m_addDie[k * 7 + size_t(f)] = m_keepOfKey[size_t(countKey(c))];
+                --c[size_t(f)];
+            }
+            if (c[size_t(f)] > 0) {
+                --c[size_t(f)];
+                m_dropDie[k * 7 + size_t(f)] = m_keepOfKey[size_t(countKey(c))];
+            }
+        }
+        if (m_keepSize[k] == nod) {
+            m_positionOfKeep[k] = m_fullOfKey[size_t(countKey(m_keep[k]))];
+            m_keepOfPosition[size_t(m_positionOfKeep[k])] = int(k);
+        }
+    }
+
     m_score.assign(m_full.size() * 14, 0);
     for (size_t d = 0; d < m_full.size(); ++d) {
         FaceCounts faces{};

@@ -38,6 +38,14 @@ public:
     const Outcome *outcomeBegin(int k) const { return m_out.data() + m_outStart[std::size_t(k)]; }
     const Outcome *outcomeEnd(int k) const { return m_out.data() + m_outStart[std::size_t(k) + 1]; }
 
+    // The keep one die of `face` more or less makes: -1 when keep k already
+    // holds every die, or no die of that face. The keeps are ordered by size.
+    int addDie(int k, int face) const { return m_addDie[std::size_t(k) * 7 + std::size_t(face)]; }
+    int dropDie(int k, int face) const { return m_dropDie[std::size_t(k) * 7 + std::size_t(face)]; }
+    // A keep of every die is a position, and a position every die kept.
+    int positionOfKeep(int k) const { return m_positionOfKeep[std::size_t(k)]; }
+    int keepOfPosition(int d) const { return m_keepOfPosition[std::size_t(d)]; }
+
     int emptyKeep() const { return m_emptyKeep; }
     int positionOf(const Counts &counts) const; // -1 unless exactly `dice()` dice
 
@@ -55,6 +63,7 @@ private:
     std::vector<int> m_outStart;
     std::vector<int> m_fullOfKey, m_keepOfKey;
     std::vector<int> m_score;
+    std::vector<int> m_addDie, m_dropDie, m_positionOfKeep, m_keepOfPosition;
     int m_emptyKeep = 0;
 };
 

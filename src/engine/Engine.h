@@ -12,6 +12,9 @@
 
 namespace engine {
 
+class Endgame;
+struct TurnSolver;
+
 // Everything the engine needs to choose the next action of a turn.
 struct Position {
     Sheet sheet;
@@ -54,7 +57,9 @@ struct Action {
 // Chooses the action that maximises the sheet's expected final total. Within
 // the turn it is exact: every outcome of the remaining throws is weighed, over
 // multisets of dice. What a cell's value means for the rest of the game comes
-// from the row-worth table. The same position always gives the same action.
+// from the row-worth table, until few cells are left: from then on every turn
+// to the end of the game is solved exactly (Endgame). The same position always
+// gives the same action.
 class Engine {
 public:
     explicit Engine(const WorthTable &table = rowWorth());
@@ -67,14 +72,10 @@ public:
     static bool onlyAnnounceOrHandLeft(const Sheet &sheet);
 
 private:
-    struct Cell {
-        int row;
-        int col;
-    };
-    struct Solver;
-
     const WorthTable &m_table;
-    std::unique_ptr<Solver> m_solver; // the turn solved last
+    std::unique_ptr<TurnSolver> m_solver; // the turn solved last
+    double m_now = 0;                     // the sheet's value it counts gains from
+    std::unique_ptr<Endgame> m_endgame;   // the states of the last turns, solved
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "play/ComputerPlayer.h"
 #include "engine/Engine.h"
 #include "engine/RowWorth.h"
+#include "engine/WritingOrder.h"
 #include "rules/CellText.h"
 #include "rules/ColumnRules.h"
 #include "rules/RowScoring.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 using engine::Action;
@@ -65,6 +67,8 @@ QString whyIllegal(const Game &g, const Action &a)
 struct BruteForce {
     int row;
     std::map<std::pair<std::vector<int>, int>, double> memo;
+    // what stopping with these dice is worth, when more than the row's score
+    std::function<double(const std::vector<int> &)> stop = {};
 
     static int score(const std::vector<int> &dice, int row)
     {
@@ -97,7 +101,7 @@ struct BruteForce {
         const auto key = std::make_pair(dice, throwsLeft);
         if (auto it = memo.find(key); it != memo.end())
             return it->second;
-        double value = score(dice, row);
+        double value = stop ? stop(dice) : score(dice, row);
         if (throwsLeft > 0)
             for (int mask = 0; mask < 1 << dice.size(); ++mask)
                 value = std::max(value, afterThrow(dice, mask, throwsLeft));
@@ -106,10 +110,25 @@ struct BruteForce {
     }
 };
 
-double meanWorth(int noc, int nod, int col, int row)
+// The mean of f over every ordered outcome of `nod` dice.
+double overFirstThrow(int nod, const std::function<double(const std::vector<int> &)> &f)
 {
-    return engine::rowWorth()[size_t(engine::variantIndex(noc, nod))][size_t(columnKind(noc, col))][size_t(row)].mean;
+    int outcomes = 1;
+    for (int i = 0; i < nod; ++i)
+        outcomes *= 6;
+    double sum = 0;
+    for (int o = 0; o < outcomes; ++o) {
+        std::vector<int> dice;
+        for (int rest = o, i = 0; i < nod; ++i, rest /= 6)
+            dice.push_back(rest % 6 + 1);
+        sum += f(dice);
+    }
+    return sum / outcomes;
 }
+
+// The sheet's certain points as fillColumn leaves a column: the six number
+// rows (42), the difference (20 - 10) x 2 and crossed combinations.
+constexpr int FilledColumn = 62;
 
 // Fills every cell of a column but `open` with plain values and its sums, as
 // a finished column would read (the exact numbers do not matter here).
@@ -204,7 +223,8 @@ private Q_SLOTS:
     }
 
     // The last cell of a sheet: the engine's choice must be worth what brute
-    // force finds best for that row.
+    // force finds best for that row, and the final total it expects must be
+    // the sheet's plus that.
     void oneCellLeft()
     {
         QFETCH(int, columnsOption);
@@ -223,9 +243,10 @@ private Q_SLOTS:
         BruteForce brute{row, {}};
         const std::vector<int> now(dice.begin(), dice.end());
         const int throwsLeft = 3 - throws;
-        const double mean = meanWorth(noc, nod, 1, row);
+        const double mean = 0; // the last cell: nothing comes after this turn
         const double best = brute.best(now, throwsLeft) - mean;
         QVERIFY2(std::abs(a.expectedGain - best) < 1e-3, qPrintable(QStringLiteral("engine %1, brute force %2").arg(a.expectedGain).arg(best)));
+        QVERIFY(std::abs(a.expectedTotal - (FilledColumn * noc + best)) < 1e-3);
         double chosen;
         if (a.kind == Action::Kind::Write) {
             QCOMPARE(a.row, row);
@@ -250,7 +271,8 @@ private Q_SLOTS:
     }
 
     // Throw is disabled after the first throw: the engine must announce or
-    // write by hand, and pick what brute force shows to be best.
+    // write by hand, and pick what brute force over the remaining turns
+    // (three cells, each turn forced the same way) shows to be best.
     void onlyTheAnnounceColumnLeft()
     {
         QFETCH(QList<int>, dice);
@@ -267,13 +289,25 @@ private Q_SLOTS:
         QVERIFY(a.kind == Action::Kind::Announce || a.kind == Action::Kind::Write);
         QCOMPARE(a.col, 3);
         QVERIFY(open.contains(a.row));
+        // a turn for one row: written by hand or announced and played out
+        static std::map<int, BruteForce> rows;
+        auto turnFor = [](int row, const std::vector<int> &d) -> double {
+            auto it = rows.try_emplace(row, BruteForce{row, {}}).first;
+            return it->second.best(d, 2);
+        };
+        auto alone = [&](int row) { return overFirstThrow(5, [&](const std::vector<int> &d) { return turnFor(row, d); }); };
+        auto pair = [&](int x, int y) {
+            const double vx = alone(x), vy = alone(y);
+            return overFirstThrow(5, [&](const std::vector<int> &d) { return std::max(turnFor(x, d) + vy, turnFor(y, d) + vx); });
+        };
         const std::vector<int> now(dice.begin(), dice.end());
         double best = -1e9, chosen = 0;
         for (int row : open) {
-            BruteForce brute{row, {}};
-            const double mean = meanWorth(4, 5, 3, row);
-            const double announced = brute.best(now, 2) - mean;
-            const double written = BruteForce::score(now, row) - mean;
+            QList<int> others = open;
+            others.removeOne(row);
+            const double rest = pair(others[0], others[1]);
+            const double announced = turnFor(row, now) + rest;
+            const double written = BruteForce::score(now, row) + rest;
             best = std::max({best, announced, written});
             if (row == a.row)
                 chosen = a.kind == Action::Kind::Write ? written : announced;
@@ -282,7 +316,8 @@ private Q_SLOTS:
         QVERIFY(std::abs(a.expectedGain - best) < 1e-3);
     }
 
-    // Six columns with only the hand column left: the one choice is the cell.
+    // Six columns with only the hand column left: the one choice is the cell,
+    // and the right one depends on what the two turns after it bring.
     void onlyTheHandColumnLeft()
     {
         GameFixture f(1, 2);
@@ -298,16 +333,50 @@ private Q_SLOTS:
         QCOMPARE(whyIllegal(f.game, a), QString());
         QCOMPARE(a.kind, Action::Kind::Write);
         QCOMPARE(a.col, 5);
+        auto alone = [](int row) { return overFirstThrow(6, [row](const std::vector<int> &d) { return double(BruteForce::score(d, row)); }); };
+        auto pair = [&](int x, int y) {
+            const double vx = alone(x), vy = alone(y);
+            return overFirstThrow(6, [&](const std::vector<int> &d) {
+                return std::max(BruteForce::score(d, x) + vy, BruteForce::score(d, y) + vx);
+            });
+        };
         const std::vector<int> now(dice.begin(), dice.end());
         int bestRow = -1;
         double best = -1e9;
         for (int row : open) {
-            const double gain = BruteForce::score(now, row) - meanWorth(6, 6, 5, row);
-            if (gain > best)
-                best = gain, bestRow = row;
+            QList<int> others = open;
+            others.removeOne(row);
+            const double value = BruteForce::score(now, row) + pair(others[0], others[1]);
+            if (value > best)
+                best = value, bestRow = row;
         }
         QCOMPARE(a.row, bestRow);
         QVERIFY(std::abs(a.expectedGain - best) < 1e-3);
+        QVERIFY(std::abs(a.expectedTotal - (FilledColumn * 6 + best)) < 1e-3);
+    }
+
+    // The engine looks at the turns to come on its own sheet: the cells it
+    // takes as open by the writing orders must be those the rules open, at the
+    // start of every turn of random games in every variant.
+    void writingOrdersAgreeWithTheRules()
+    {
+        int turns = 0;
+        for (int option = 0; option < 3; ++option) {
+            HeadlessGame h(7 + quint32(option), 1, option);
+            AutoPlayer random(h.game, 7, {true, true});
+            while (!h.game.state.GameOver) {
+                if (h.game.state.ThrowNumber == 1 && h.game.state.announcement.isNone()) {
+                    const engine::Position pos = currentPosition(h.game);
+                    std::array<std::uint16_t, 6> first{}, later{};
+                    engine::writableCells(pos.sheet, first, later);
+                    QVERIFY2(first == pos.writableFirst && later == pos.writableLater,
+                             qPrintable(QStringLiteral("variant %1, turn %2").arg(option + 1).arg(turns)));
+                    ++turns;
+                }
+                random.playToEnd(1);
+            }
+        }
+        QVERIFY(turns >= 3 * 48);
     }
 };
 
