@@ -15,6 +15,7 @@ class MainMenu {
 public:
     enum Entry {
         mnuGame, mnuGameNew, mnuGameOpen, mnuGameSave, mnuGameSaveAs, mnuGamePrint, mnuGive, mnuGameHint,
+        mnuGameReplay,
         mnuGameLine2, mnuOptions, mnuLanguage, mnuEnglish, mnuSerbian, mnuGameLine1, mnuGameExit,
         mnuResults, mnuBestScores, mnuBestScores1, mnuBestScores2, mnuBestScores3, mnuDuelScores,
         mnuResultsLine1, mnuResultsStatistics,
@@ -47,6 +48,9 @@ public:
     bool checked(Entry entry) const;
     bool visible(Entry entry) const;
     bool enabled(Entry entry) const;
+    // The game on the table has a record to replay and review: one that
+    // follows it from its start and holds at least one move.
+    bool canReplay() const;
 
     // Re-captions the menus, the dice window and every sheet in the language checked.
     void applyLanguage();

@@ -58,7 +58,7 @@ public:
     }
 
     bool enabled = true;   // the whole window; off on other copies' sheets in a network game
-    bool readOnly = false; // a best-score entry shown for viewing only
+    bool readOnly = false; // shown for viewing only: a best-score entry, a replayed game
     Geometry geometry;
 
 private:

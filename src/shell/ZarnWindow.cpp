@@ -12,6 +12,7 @@
 #include "shell/NamesDialogView.h"
 #include "shell/OptionsDialogView.h"
 #include "shell/Pictures.h"
+#include "shell/ReplayWindow.h"
 #include "shell/ScoreWindows.h"
 #include "shell/SheetPrinter.h"
 #include "shell/SheetView.h"
@@ -103,6 +104,7 @@ ZarnWindow::~ZarnWindow()
             child.view->setModel(nullptr, 0);
     delete m_help;
     delete m_about;
+    delete m_replay;
     delete m_printer;
     if (m_store.fileChooser == m_fileDialogs)
         m_store.fileChooser = nullptr;
@@ -332,6 +334,8 @@ void ZarnWindow::closeEvent(QCloseEvent *event)
 {
     m_help->close();
     m_about->close();
+    if (m_replay)
+        m_replay->close();
     for (QWidget *child : m_about->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (child->isWindow())
             child->close();

@@ -22,6 +22,7 @@ class OptionsDialogView;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class ReplayWindow;
 class SheetPrinter;
 class SheetView;
 class Store;
@@ -53,6 +54,8 @@ public:
     NamesDialogView *namesDialog() const { return m_names; }
     HelpWindow *helpWindow() const { return m_help; }
     AboutWindow *aboutWindow() const { return m_about; }
+    // The replay window; none until a replay was first asked for.
+    ReplayWindow *replayWindow() const { return m_replay; }
     SheetPrinter &printer() { return *m_printer; }
 
     // A message box for the player, shown once the current action is over;
@@ -76,6 +79,8 @@ private:
     void refreshMenus();
     void fillWindowMenu();
     void giveUp();
+    // Game > Replay: the game on the table played again in a window of its own.
+    void showReplay(int position = 0);
 
     void syncSheets(bool &newGame);
     void syncDiceWindow(bool newGame);
@@ -122,6 +127,7 @@ private:
     NamesDialogView *m_names;
     HelpWindow *m_help;
     AboutWindow *m_about;
+    ReplayWindow *m_replay = nullptr;
     SheetPrinter *m_printer;
     GameFileDialogs *m_fileDialogs;
 

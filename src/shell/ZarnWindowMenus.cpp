@@ -96,6 +96,7 @@ void ZarnWindow::onMenu(MainMenu::Entry entry)
     case MainMenu::mnuGamePrint: m_printer->PrintSheet(m_mdi->activeSubWindow()); break;
     case MainMenu::mnuGive: giveUp(); break;
     case MainMenu::mnuGameHint: m_game.advisor.mnuGameHint_Click(); break;
+    case MainMenu::mnuGameReplay: showReplay(); break;
     case MainMenu::mnuSpeedSlow: m_menu.mnuSpeed_Click(ComputerSpeed::Slow); break;
     case MainMenu::mnuSpeedNormal: m_menu.mnuSpeed_Click(ComputerSpeed::Normal); break;
     case MainMenu::mnuSpeedFast: m_menu.mnuSpeed_Click(ComputerSpeed::Fast); break;

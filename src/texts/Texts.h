@@ -75,6 +75,12 @@ enum class Text {
     RowName0, RowName1, RowName2, RowName3, RowName4, RowName5, RowName7, RowName8,
     RowName10, RowName11, RowName12, RowName13,
     ColumnDown, ColumnFree, ColumnUp, ColumnMiddle, ColumnAnnounce, ColumnHand,
+    // replay and review of a game: %1 of the moves is the player
+    MenuGameReplay, MenuGameReview,
+    ReplayCaption, ReplayFirst, ReplayBack, ReplayForward, ReplayLast,
+    ReplayAtStart, ReplayMove, ReplayNext, ReplayPlayer,
+    ReplayThrow, ReplayAnnounce, ReplayWritePress, ReplayWrite, ReplayUndo, ReplayResume, ReplayTakenBack,
+    ReplayBroken,
     Count // the number of texts; keep it last
 };
 

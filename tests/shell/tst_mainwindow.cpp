@@ -126,6 +126,7 @@ void TestMainWindow::menuEntries_data()
     QTest::newRow("Save As") << int(MainMenu::mnuGameSaveAs) << "Save &As" << "" << true << false;
     QTest::newRow("Print") << int(MainMenu::mnuGamePrint) << "&Print" << "Ctrl+P" << true << false;
     QTest::newRow("Give up") << int(MainMenu::mnuGive) << "Give &up" << "" << true << false;
+    QTest::newRow("Replay") << int(MainMenu::mnuGameReplay) << "R&eplay" << "" << true << false;
     QTest::newRow("Options") << int(MainMenu::mnuOptions) << "Op&tions" << "Ctrl+A" << true << false;
     QTest::newRow("Language") << int(MainMenu::mnuLanguage) << "&Language" << "" << true << false;
     QTest::newRow("English") << int(MainMenu::mnuEnglish) << "&English" << "" << true << true;
@@ -448,7 +449,7 @@ void TestMainWindow::helpFromAWaitingDialogCanBeUsed()
 void TestMainWindow::helpFileHasEveryTopic_data()
 {
     QTest::addColumn<int>("context");
-    for (int context : {2, 3, 4, 5, 6, 17, 18, 20})
+    for (int context : {2, 3, 4, 5, 6, 17, 18, 20, 22})
         QTest::newRow(qPrintable(QString::number(context))) << context;
 }
 

@@ -40,3 +40,24 @@ inline QString announcementText(const Announcement &announcement)
         return QStringLiteral("none");
     return announcement.isArmed() ? QStringLiteral("armed") : QString::number(announcement.row());
 }
+
+// A moment of a game as a replay must show it again: every sheet with its
+// figures, the dice on the table, whose turn and which throw.
+inline QStringList gameMoment(const Game &constGame)
+{
+    auto &game = const_cast<Game &>(constGame); // the figures are read through the game's procedures
+    QStringList lines;
+    for (int p = 1; p <= game.sheetCount(); ++p)
+        lines << sheetSnapshot(game, p);
+    const GameState &s = game.state;
+    QStringList dice;
+    for (int d = 0; d < s.dice(); ++d)
+        dice << QString::number(s.DiceValues[d]) + (s.KeptDice[d] ? QStringLiteral("k") : QString());
+    lines << QStringLiteral("dice %1; player %2, throw %3, round %4, over %5")
+                 .arg(dice.join(u' '))
+                 .arg(s.CurrentPlayer)
+                 .arg(s.ThrowNumber)
+                 .arg(s.RoundNumber)
+                 .arg(s.GameOver);
+    return lines;
+}
