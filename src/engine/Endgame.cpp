@@ -111,6 +111,12 @@ double Endgame::toCome(const Sheet &sheet, int nod)
     const auto key = keyOf(sheet, nod);
     if (auto it = m_memo.find(key); it != m_memo.end())
         return it->second;
+    if (m_overBudget || m_budget == 0) {
+        m_overBudget = true;
+        return 0; // not to be used: the caller gives up
+    }
+    if (m_budget > 0)
+        --m_budget;
     Position pos;
     pos.sheet = sheet;
     pos.nod = nod;
@@ -118,10 +124,23 @@ double Endgame::toCome(const Sheet &sheet, int nod)
     const double now = certain(sheet);
     TurnSolver turn(pos, [&](int row, int col, int score) { return worthAfter(sheet, nod, row, col, score) - now; });
     const double value = turn.turnGain();
+    if (m_overBudget)
+        return 0; // a state below it was left unsolved
     if (m_memo.size() >= MemoLimit)
         m_memo.clear();
     m_memo.emplace(key, value);
     return value;
+}
+
+bool Endgame::solve(const Sheet &sheet, int nod)
+{
+    m_budget = Budget;
+    m_overBudget = false;
+    toCome(sheet, nod);
+    const bool solved = !m_overBudget;
+    m_budget = -1;
+    m_overBudget = false;
+    return solved;
 }
 
 } // namespace engine

@@ -16,8 +16,16 @@ namespace engine {
 // cares, and what the difference row still needs).
 class Endgame {
 public:
-    // Sheets with at most this many empty cells are solved exactly.
+    // Sheets with at most this many empty cells are solved exactly...
     static constexpr int Reach = 6;
+    // ...when it takes at most this many new states: a decision must not keep
+    // the player waiting. What was solved is kept, so a sheet too big for one
+    // decision is finished in the next turns.
+    static constexpr int Budget = 1500;
+
+    // Solves the rest of the game from `sheet` within the budget; false when
+    // it did not fit (the engine then values the sheet by its table).
+    bool solve(const Sheet &sheet, int nod);
 
     static int emptyCells(const Sheet &sheet);
     // The points the sheet will count whatever comes: its written values, the
@@ -45,6 +53,8 @@ private:
     static std::array<std::uint32_t, 7> keyOf(const Sheet &sheet, int nod);
 
     std::unordered_map<std::array<std::uint32_t, 7>, double, KeyHash> m_memo;
+    int m_budget = -1; // new states still allowed; -1 without limit
+    bool m_overBudget = false;
 };
 
 } // namespace engine

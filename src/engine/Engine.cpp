@@ -40,7 +40,7 @@ Engine::~Engine() = default;
 Action Engine::decide(const Position &pos)
 {
     if (!m_solver || !m_solver->serves(pos)) {
-        if (Endgame::emptyCells(pos.sheet) <= Endgame::Reach) {
+        if (Endgame::emptyCells(pos.sheet) <= Endgame::Reach && m_endgame->solve(pos.sheet, pos.nod)) {
             // the rest of the game is solved exactly: a write is worth the
             // sheet's expected final total after it
             m_now = Endgame::certain(pos.sheet);
@@ -49,7 +49,8 @@ Action Engine::decide(const Position &pos)
             });
         } else {
             // a write is worth what it changes in the sheet's value by the table
-            const SheetValue value(m_table, pos.sheet.noc, pos.nod);
+            // every write of the turn leaves the sheet one empty cell fewer
+            const SheetValue value(m_table, pos.sheet.noc, pos.nod, Endgame::emptyCells(pos.sheet) - 1);
             m_now = value.sheet(pos.sheet);
             std::array<double, 6> columnNow{};
             for (int col = 0; col < pos.sheet.noc; ++col)

@@ -14,8 +14,8 @@ constexpr int Bonus = 30;
 
 } // namespace
 
-SheetValue::SheetValue(const WorthTable &table, int noc, int nod)
-    : m_kinds(table[size_t(variantIndex(noc, nod))])
+SheetValue::SheetValue(const WorthTable &table, int noc, int nod, int emptyAfter)
+    : m_kinds(table[size_t(variantIndex(noc, nod))][size_t(clockStep(emptyAfter))])
     , m_noc(noc)
 {
 }
