@@ -3,7 +3,7 @@
 #
 #   cmake --install build --prefix /usr/local     # or: cpack --config build/CPackConfig.cmake
 #
-# Under the prefix: games/zarn, share/zarn/Zarn.hlp, the desktop entry, the
+# Under the prefix: games/zarn, share/zarn/Zarn.hlp and Zarn_sr.hlp, the desktop entry, the
 # icon in the hicolor theme (SVG and PNG sizes), the AppStream metainfo file,
 # the manual page zarn.6, and the copyright and changelog in share/doc/zarn.
 
@@ -49,7 +49,7 @@ if(TARGET zarn)
                                       \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${ZARN_INSTALL_BINDIR}/zarn\")
                   endif()")
 endif()
-install(FILES help/Zarn.hlp DESTINATION ${ZARN_DATA_SUBDIR})
+install(FILES help/Zarn.hlp help/Zarn_sr.hlp DESTINATION ${ZARN_DATA_SUBDIR})
 # The menu entry starts the program where it was installed: a games folder is
 # not on every desktop's search path. The prefix is known only as the install
 # runs (cmake --install --prefix, cpack), so the entry is written then.

@@ -14,57 +14,94 @@
 HelpWindow::HelpWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_browser(new QTextBrowser(this))
-    , m_file(defaultHelpFile())
+    , m_contents(new QPushButton(this))
+    , m_back(new QPushButton(this))
+    , m_forward(new QPushButton(this))
+    , m_close(new QPushButton(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Zarn Help"));
+    m_contents->setObjectName(QStringLiteral("cmdContents"));
     resize(640, 560);
+    const QString programDir = QCoreApplication::applicationDirPath();
+    m_files[0] = helpFileFor(programDir, Language::English);
+    m_files[1] = helpFileFor(programDir, Language::Serbian);
+    caption();
 
-    auto *contents = new QPushButton(QStringLiteral("&Contents"), this);
-    auto *back = new QPushButton(QStringLiteral("&Back"), this);
-    auto *forward = new QPushButton(QStringLiteral("&Forward"), this);
-    auto *close = new QPushButton(QStringLiteral("Close"), this);
-    back->setEnabled(false);
-    forward->setEnabled(false);
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
     auto *bar = new QHBoxLayout;
-    bar->addWidget(contents);
-    bar->addWidget(back);
-    bar->addWidget(forward);
+    bar->addWidget(m_contents);
+    bar->addWidget(m_back);
+    bar->addWidget(m_forward);
     bar->addStretch(1);
-    bar->addWidget(close);
+    bar->addWidget(m_close);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(m_browser, 1);
 
-    connect(contents, &QPushButton::clicked, this, [this] { open(QString()); });
-    connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
-    connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_contents, &QPushButton::clicked, this, [this] { open(QString()); });
+    connect(m_back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     // Escape closes it, as it closes the program's dialogs
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
-    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QWidget::setEnabled);
-    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QWidget::setEnabled);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
+}
+
+void HelpWindow::caption()
+{
+    setWindowTitle(text(Text::HelpTitle, m_language));
+    m_contents->setText(text(Text::HelpContents, m_language));
+    m_back->setText(text(Text::HelpBack, m_language));
+    m_forward->setText(text(Text::HelpForward, m_language));
+    m_close->setText(text(Text::HelpClose, m_language));
 }
 
 #ifndef ZARN_HELP_FROM_BIN
 #define ZARN_HELP_FROM_BIN "../share/zarn"
 #endif
 
-QString HelpWindow::defaultHelpFile()
+QString HelpWindow::helpFileName(Language language)
 {
-    return helpFileFor(QCoreApplication::applicationDirPath());
+    return language == Language::English ? QStringLiteral("Zarn.hlp") : QStringLiteral("Zarn_sr.hlp");
 }
 
-QString HelpWindow::helpFileFor(const QString &programDir)
+QString HelpWindow::helpFileFor(const QString &programDir, Language language)
 {
     const QDir dir(programDir);
-    const QString beside = dir.filePath(QStringLiteral("Zarn.hlp"));
+    const QString name = helpFileName(language);
+    const QString beside = dir.filePath(name);
     if (QFileInfo(beside).isFile())
         return beside;
-    const QString installed =
-        QDir::cleanPath(dir.filePath(QStringLiteral(ZARN_HELP_FROM_BIN "/Zarn.hlp")));
+    const QString installed = QDir::cleanPath(dir.filePath(QStringLiteral(ZARN_HELP_FROM_BIN "/") + name));
+    if (QFileInfo(installed).isFile())
+        return installed;
+    if (language != Language::English)
+        return helpFileFor(programDir, Language::English);
     // Without either, the file beside the program stays the one asked for: help then shows nothing.
-    return QFileInfo(installed).isFile() ? installed : beside;
+    return beside;
+}
+
+void HelpWindow::setHelpFile(const QString &path)
+{
+    m_files[0] = path;
+    m_files[1] = path;
+}
+
+void HelpWindow::setLanguage(Language language)
+{
+    if (language == m_language)
+        return;
+    m_language = language;
+    caption();
+    // the page on screen is read again in the other language, at its topic;
+    // the way back and forth belonged to the other file
+    if (isVisible() && !m_browser->source().isEmpty()) {
+        const QString anchor = m_browser->source().fragment();
+        m_browser->clearHistory();
+        open(anchor);
+    }
 }
 
 bool HelpWindow::showContents()
@@ -79,9 +116,10 @@ bool HelpWindow::showTopic(int context)
 
 bool HelpWindow::open(const QString &anchor)
 {
-    if (!QFileInfo(m_file).isFile())
+    const QString file = helpFile();
+    if (!QFileInfo(file).isFile())
         return false;
-    QUrl url = QUrl::fromLocalFile(QFileInfo(m_file).absoluteFilePath());
+    QUrl url = QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
     if (!anchor.isEmpty())
         url.setFragment(anchor);
     // the file is HTML whatever its name says

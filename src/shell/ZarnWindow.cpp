@@ -324,6 +324,7 @@ void ZarnWindow::refresh()
     syncScoreWindows();
     arrangeMainWindow(newGame);
     syncDialogs();
+    m_help->setLanguage(m_game.language());
     refreshMenus();
     applyFocus();
 }

@@ -64,6 +64,8 @@ enum class Text {
     SpokenEmpty, SpokenCrossed, SpokenAnnounced, SpokenWritable, SpokenCellPlace,
     SpokenUpperSum, SpokenDifference, SpokenLowerSum, SpokenColumnTotal, SpokenStraight,
     SpokenDie, SpokenDieShows, SpokenDieKept,
+    // the help window
+    HelpTitle, HelpContents, HelpBack, HelpForward, HelpClose,
     // computer players and hints
     UnknownSeatsNotListed,
     HintedNotListed,

@@ -17,6 +17,7 @@ set(changelog "${PREFIX}/share/doc/zarn/changelog.gz")
 set(expected
     "${PREFIX}/${PROGRAM}"
     "${PREFIX}/share/zarn/Zarn.hlp"
+    "${PREFIX}/share/zarn/Zarn_sr.hlp"
     "${desktop}"
     "${metainfo}"
     "${PREFIX}/share/man/man6/zarn.6.gz"
@@ -36,12 +37,14 @@ if(NOT result EQUAL 0)
     message(SEND_ERROR "the installed program cannot be run")
 endif()
 
-# the installed program looks for its help file this way from its own folder
+# the installed program looks for its help files this way from its own folder
 get_filename_component(program_dir "${PREFIX}/${PROGRAM}" DIRECTORY)
-get_filename_component(help "${program_dir}/${HELP_FROM_BIN}/Zarn.hlp" ABSOLUTE)
-if(NOT EXISTS "${help}")
-    message(SEND_ERROR "the program would look for its help file at ${help}, which was not installed")
-endif()
+foreach(name Zarn.hlp Zarn_sr.hlp)
+    get_filename_component(help "${program_dir}/${HELP_FROM_BIN}/${name}" ABSOLUTE)
+    if(NOT EXISTS "${help}")
+        message(SEND_ERROR "the program would look for its help file at ${help}, which was not installed")
+    endif()
+endforeach()
 
 # the menu entry starts the installed program where it was installed, with the installed icon
 file(STRINGS "${desktop}" exec REGEX "^Exec=")

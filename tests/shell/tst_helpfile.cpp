@@ -16,36 +16,40 @@ class HelpFileTest : public QObject {
 private Q_SLOTS:
     void foundBesideOrInstalled_data()
     {
-        QTest::addColumn<bool>("beside");
-        QTest::addColumn<bool>("installed");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("build folder") << true << false << "beside";
-        QTest::newRow("installed") << false << true << "installed";
-        QTest::newRow("both: the program's own folder first") << true << true << "beside";
+        const int english = int(Language::English), serbian = int(Language::Serbian);
+        const QString besideEn = QStringLiteral("bin/Zarn.hlp"), installedEn = QStringLiteral("share/zarn/Zarn.hlp");
+        const QString besideSr = QStringLiteral("bin/Zarn_sr.hlp"), installedSr = QStringLiteral("share/zarn/Zarn_sr.hlp");
+        QTest::newRow("build folder") << english << QStringList{besideEn} << besideEn;
+        QTest::newRow("installed") << english << QStringList{installedEn} << installedEn;
+        QTest::newRow("both: the program's own folder first") << english << QStringList{besideEn, installedEn} << besideEn;
         // with neither, help shows nothing, quietly, as it always did
-        QTest::newRow("neither") << false << false << "beside";
+        QTest::newRow("neither") << english << QStringList{} << besideEn;
+        QTest::newRow("Serbian beside") << serbian << QStringList{besideEn, besideSr} << besideSr;
+        QTest::newRow("Serbian installed") << serbian << QStringList{installedEn, installedSr} << installedSr;
+        QTest::newRow("Serbian beside English installed") << serbian << QStringList{besideSr, installedEn} << besideSr;
+        // a language without help of its own reads the English help
+        QTest::newRow("no Serbian file") << serbian << QStringList{installedEn} << installedEn;
+        QTest::newRow("Serbian, neither") << serbian << QStringList{} << besideEn;
     }
 
     void foundBesideOrInstalled()
     {
-        QFETCH(bool, beside);
-        QFETCH(bool, installed);
+        QFETCH(int, language);
+        QFETCH(QStringList, files);
         QFETCH(QString, expected);
         QTemporaryDir prefix;
         const QDir bin(prefix.filePath(QStringLiteral("bin")));
         QVERIFY(QDir().mkpath(bin.path()));
-        const QString besidePath = bin.filePath(QStringLiteral("Zarn.hlp"));
-        const QString installedPath = prefix.filePath(QStringLiteral("share/zarn/Zarn.hlp"));
-        QVERIFY(QDir().mkpath(QFileInfo(installedPath).path()));
-        for (const auto &[wanted, path] : {std::pair{beside, besidePath}, std::pair{installed, installedPath}}) {
-            if (!wanted)
-                continue;
-            QFile file(path);
+        QVERIFY(QDir().mkpath(prefix.filePath(QStringLiteral("share/zarn"))));
+        for (const QString &name : std::as_const(files)) {
+            QFile file(prefix.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        const QString found = HelpWindow::helpFileFor(bin.path());
-        QCOMPARE(QFileInfo(found).absoluteFilePath(),
-                 QFileInfo(expected == QStringLiteral("beside") ? besidePath : installedPath).absoluteFilePath());
+        const QString found = HelpWindow::helpFileFor(bin.path(), Language(language));
+        QCOMPARE(QFileInfo(found).absoluteFilePath(), QFileInfo(prefix.filePath(expected)).absoluteFilePath());
     }
 
     void escapeClosesTheWindow()

@@ -12,10 +12,12 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBrowser>
 
@@ -46,6 +48,8 @@ private Q_SLOTS:
     void helpFromAWaitingDialogCanBeUsed();
     void helpFileHasEveryTopic_data();
     void helpFileHasEveryTopic();
+    void helpInBothLanguagesHasTheSameTopics();
+    void helpFollowsTheLanguage();
     void aboutWindowComesBackFramed();
     void aboutAndHelpOpenOverTheMainWindow();
     void authorWindowShowsItsWholeTitle();
@@ -456,10 +460,56 @@ void TestMainWindow::helpFileHasEveryTopic_data()
 void TestMainWindow::helpFileHasEveryTopic()
 {
     QFETCH(int, context);
-    QFile file(QFINDTESTDATA("../../help/Zarn.hlp"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QString html = QString::fromUtf8(file.readAll());
-    QVERIFY2(html.contains(QStringLiteral("<a name=\"%1\">").arg(context)), "topic anchor missing");
+    for (const char *name : {"Zarn.hlp", "Zarn_sr.hlp"}) {
+        QFile file(QFINDTESTDATA(QStringLiteral("../../help/") + QLatin1String(name)));
+        QVERIFY2(file.open(QIODevice::ReadOnly), name);
+        const QString html = QString::fromUtf8(file.readAll());
+        QVERIFY2(html.contains(QStringLiteral("<a name=\"%1\">").arg(context)), name);
+    }
+}
+
+void TestMainWindow::helpInBothLanguagesHasTheSameTopics()
+{
+    const auto anchors = [](const char *name) {
+        QFile file(QFINDTESTDATA(QStringLiteral("../../help/") + QLatin1String(name)));
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringList{QStringLiteral("<unreadable>")};
+        static const QRegularExpression anchor(QStringLiteral("<a name=\"([^\"]+)\">"));
+        QStringList found;
+        for (const QRegularExpressionMatch &m : anchor.globalMatch(QString::fromUtf8(file.readAll())))
+            found << m.captured(1);
+        found.sort();
+        return found;
+    };
+    const QStringList english = anchors("Zarn.hlp");
+    QVERIFY(english.size() > 10);
+    QCOMPARE(anchors("Zarn_sr.hlp"), english);
+}
+
+void TestMainWindow::helpFollowsTheLanguage()
+{
+    ShellFixture f;
+    HelpWindow *help = f.window.helpWindow();
+    help->setHelpFile(Language::English, QFINDTESTDATA("../../help/Zarn.hlp"));
+    help->setHelpFile(Language::Serbian, QFINDTESTDATA("../../help/Zarn_sr.hlp"));
+    f.window.showHelp(18);
+    QCOMPARE(help->windowTitle(), QStringLiteral("Zarn Help"));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("The dice window")));
+
+    // switched while it is open, it reads the same topic in the other language
+    f.window.action(MainMenu::mnuSerbian)->trigger();
+    QCOMPARE(help->windowTitle(), QStringLiteral("Zarn pomoc"));
+    QCOMPARE(QFileInfo(help->browser()->source().toLocalFile()).fileName(), QStringLiteral("Zarn_sr.hlp"));
+    QCOMPARE(help->browser()->source().fragment(), QStringLiteral("18"));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Prozor s kockicama")));
+    QCOMPARE(help->findChild<QPushButton *>(QStringLiteral("cmdContents"))->text(), QStringLiteral("&Sadrzaj"));
+
+    // and opens in the language in force
+    help->close();
+    f.window.showHelp(6);
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Kolone i redosled upisa")));
+    f.window.action(MainMenu::mnuEnglish)->trigger();
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("The columns and their writing order")));
 }
 
 void TestMainWindow::aboutWindowComesBackFramed()
