@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 
 #include <utility>
@@ -237,7 +238,17 @@ void ZarnWindow::arrangeMainWindow(bool newGame)
     } else if (w.width != m_appliedWidth) {
         if (isMaximized())
             showNormal();
-        resize(toPixels(w.width), toPixels(SingleWindowHeightTwips) + menuBar()->sizeHint().height());
+        QSize wanted(toPixels(w.width), toPixels(SingleWindowHeightTwips) + menuBar()->sizeHint().height());
+        // on a small or strongly scaled screen the window keeps within it,
+        // frame and all; the scroll bars of its area reach the rest
+        if (const QScreen *shown = screen()) {
+            // a window not yet shown has no frame: the title bar is allowed for
+            QSize frame = frameGeometry().size() - size();
+            if (frame.isNull())
+                frame = QSize(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+            wanted = wanted.boundedTo(shown->availableGeometry().size() - frame);
+        }
+        resize(wanted);
         m_appliedWidth = w.width;
     }
     m_wasMaximized = w.maximized;
