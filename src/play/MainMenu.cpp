@@ -23,6 +23,7 @@ constexpr MainMenu::Item Items[MainMenu::EntryCount] = {
     {E::mnuGive, "mnuGive", 2, "", false, false, 0},
     {E::mnuGameHint, "mnuGameHint", 2, "Ctrl+H", false, false, 0},
     {E::mnuGameReplay, "mnuGameReplay", 2, "", false, false, 0},
+    {E::mnuGameReview, "mnuGameReview", 2, "", false, false, 0},
     {E::mnuGameLine2, "mnuGameLine2", 2, "", true, false, 0},
     {E::mnuOptions, "mnuOptions", 2, "Ctrl+A", false, false, 0},
     {E::mnuLanguage, "mnuLanguage", 2, "", false, false, 0},
@@ -57,7 +58,7 @@ constexpr MainMenu::Item Items[MainMenu::EntryCount] = {
 // table, which differs from these in "Save&As", the best-score lists and
 // "&Percentages"; entries it does not list keep these in both languages.
 constexpr const char *DesignCaptions[MainMenu::EntryCount] = {
-    "&Game", "&New", "&Open", "&Save", "Save &As", "&Print", "Give &up", "&Hint", "R&eplay", "-", "Op&tions", "&Language",
+    "&Game", "&New", "&Open", "&Save", "Save &As", "&Print", "Give &up", "&Hint", "R&eplay", "Re&view", "-", "Op&tions", "&Language",
     "&English", "&Serbian", "-", "E&xit",
     "&Results", "&Best Scores", "4 Columns, 5 Dices", "4 Columns, 6 Dices", "6 Columns, 6 Dices",
     "&Duel Scores", "-", "&Statistics",
@@ -82,7 +83,8 @@ constexpr Switched SwitchedCaptions[] = {
     {E::mnuBestScores2, Text::MenuBestScores2}, {E::mnuBestScores3, Text::MenuBestScores3},
     {E::mnuDuelScores, Text::MenuDuelScores}, {E::mnuShow, Text::MenuShow},
     {E::mnuPercentage, Text::MenuPercentage}, {E::mnuOptionsDuel, Text::MenuOptionsDuel},
-    {E::mnuGameHint, Text::MenuGameHint}, {E::mnuGameReplay, Text::MenuGameReplay}, {E::mnuComputerSpeed, Text::MenuComputerSpeed},
+    {E::mnuGameHint, Text::MenuGameHint}, {E::mnuGameReplay, Text::MenuGameReplay},
+    {E::mnuGameReview, Text::MenuGameReview}, {E::mnuComputerSpeed, Text::MenuComputerSpeed},
     {E::mnuSpeedSlow, Text::MenuSpeedSlow}, {E::mnuSpeedNormal, Text::MenuSpeedNormal},
     {E::mnuSpeedFast, Text::MenuSpeedFast}, {E::mnuSpeedInstant, Text::MenuSpeedInstant},
     {E::mnuWindow, Text::MenuWindow}, {E::mnuHelp, Text::MenuHelp}, {E::mnuHelpAbout, Text::MenuHelpAbout},
@@ -141,7 +143,8 @@ bool MainMenu::enabled(Entry entry) const
 {
     switch (entry) {
     case mnuOptionsDuel: return g.menu.optionsDuelEnabled;
-    case mnuGameReplay: return canReplay();
+    case mnuGameReplay:
+    case mnuGameReview: return canReplay();
     default: return true;
     }
 }
@@ -149,6 +152,11 @@ bool MainMenu::enabled(Entry entry) const
 bool MainMenu::canReplay() const
 {
     return g.record.started() && g.record.size() > 0;
+}
+
+bool MainMenu::offersReview() const
+{
+    return g.state.GameOver && canReplay();
 }
 
 void MainMenu::applyLanguage()

@@ -15,7 +15,7 @@ class MainMenu {
 public:
     enum Entry {
         mnuGame, mnuGameNew, mnuGameOpen, mnuGameSave, mnuGameSaveAs, mnuGamePrint, mnuGive, mnuGameHint,
-        mnuGameReplay,
+        mnuGameReplay, mnuGameReview,
         mnuGameLine2, mnuOptions, mnuLanguage, mnuEnglish, mnuSerbian, mnuGameLine1, mnuGameExit,
         mnuResults, mnuBestScores, mnuBestScores1, mnuBestScores2, mnuBestScores3, mnuDuelScores,
         mnuResultsLine1, mnuResultsStatistics,
@@ -51,6 +51,8 @@ public:
     // The game on the table has a record to replay and review: one that
     // follows it from its start and holds at least one move.
     bool canReplay() const;
+    // The game is over and can be reviewed: the window offers the review.
+    bool offersReview() const;
 
     // Re-captions the menus, the dice window and every sheet in the language checked.
     void applyLanguage();

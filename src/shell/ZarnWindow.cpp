@@ -13,6 +13,7 @@
 #include "shell/OptionsDialogView.h"
 #include "shell/Pictures.h"
 #include "shell/ReplayWindow.h"
+#include "shell/ReviewWindow.h"
 #include "shell/ScoreWindows.h"
 #include "shell/SheetPrinter.h"
 #include "shell/SheetView.h"
@@ -106,6 +107,7 @@ ZarnWindow::~ZarnWindow()
     delete m_help;
     delete m_about;
     delete m_replay;
+    delete m_review;
     delete m_printer;
     if (m_store.fileChooser == m_fileDialogs)
         m_store.fileChooser = nullptr;
@@ -348,6 +350,8 @@ void ZarnWindow::closeEvent(QCloseEvent *event)
     m_about->close();
     if (m_replay)
         m_replay->close();
+    if (m_review)
+        m_review->close();
     for (QWidget *child : m_about->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (child->isWindow())
             child->close();

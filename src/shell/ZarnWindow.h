@@ -23,6 +23,9 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class ReplayWindow;
+class ReviewWindow;
+class QToolButton;
+class GameRecord;
 class SheetPrinter;
 class SheetView;
 class Store;
@@ -56,6 +59,10 @@ public:
     AboutWindow *aboutWindow() const { return m_about; }
     // The replay window; none until a replay was first asked for.
     ReplayWindow *replayWindow() const { return m_replay; }
+    // The review window; none until a review was first asked for.
+    ReviewWindow *reviewWindow() const { return m_review; }
+    // Beside the menus once a game is over: opens its review.
+    QToolButton *reviewOffer() const { return m_reviewOffer; }
     SheetPrinter &printer() { return *m_printer; }
 
     // A message box for the player, shown once the current action is over;
@@ -80,7 +87,12 @@ private:
     void fillWindowMenu();
     void giveUp();
     // Game > Replay: the game on the table played again in a window of its own.
-    void showReplay(int position = 0);
+    void showReplay();
+    // A record played again, at the position where its entry `entry` was made (the start for -1).
+    void showReplayOf(const GameRecord &record, int entry);
+    // Game > Review: the engine's view of the game on the table.
+    void showReview();
+    void printReview();
 
     void syncSheets(bool &newGame);
     void syncDiceWindow(bool newGame);
@@ -128,6 +140,8 @@ private:
     HelpWindow *m_help;
     AboutWindow *m_about;
     ReplayWindow *m_replay = nullptr;
+    ReviewWindow *m_review = nullptr;
+    QToolButton *m_reviewOffer = nullptr;
     SheetPrinter *m_printer;
     GameFileDialogs *m_fileDialogs;
 

@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QToolButton>
 
 // The menu bar: built from the menu model, captioned and checked from it, and
 // every entry handed back to it.
@@ -44,6 +45,15 @@ void ZarnWindow::buildMenus()
         m_actions[e] = action;
     }
     connect(m_menus[MainMenu::mnuWindow], &QMenu::aboutToShow, this, &ZarnWindow::fillWindowMenu);
+
+    // the review is offered beside the menus when a game is over, out of the
+    // way of the messages and lists that end a game
+    m_reviewOffer = new QToolButton(menuBar());
+    m_reviewOffer->setObjectName(QStringLiteral("reviewOffer"));
+    m_reviewOffer->setAutoRaise(true);
+    m_reviewOffer->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    menuBar()->setCornerWidget(m_reviewOffer, Qt::TopRightCorner);
+    connect(m_reviewOffer, &QToolButton::clicked, this, &ZarnWindow::showReview);
 }
 
 void ZarnWindow::refreshMenus()
@@ -62,6 +72,8 @@ void ZarnWindow::refreshMenus()
         if (action->isCheckable())
             action->setChecked(m_menu.checked(entry));
     }
+    m_reviewOffer->setText(m_game.tr(Text::ReviewOffer));
+    m_reviewOffer->setVisible(m_menu.offersReview());
 }
 
 void ZarnWindow::fillWindowMenu()
@@ -97,6 +109,7 @@ void ZarnWindow::onMenu(MainMenu::Entry entry)
     case MainMenu::mnuGive: giveUp(); break;
     case MainMenu::mnuGameHint: m_game.advisor.mnuGameHint_Click(); break;
     case MainMenu::mnuGameReplay: showReplay(); break;
+    case MainMenu::mnuGameReview: showReview(); break;
     case MainMenu::mnuSpeedSlow: m_menu.mnuSpeed_Click(ComputerSpeed::Slow); break;
     case MainMenu::mnuSpeedNormal: m_menu.mnuSpeed_Click(ComputerSpeed::Normal); break;
     case MainMenu::mnuSpeedFast: m_menu.mnuSpeed_Click(ComputerSpeed::Fast); break;

@@ -83,6 +83,11 @@ enum class Text {
     ReplayAtStart, ReplayMove, ReplayNext, ReplayPlayer,
     ReplayThrow, ReplayAnnounce, ReplayWritePress, ReplayWrite, ReplayUndo, ReplayResume, ReplayTakenBack,
     ReplayBroken,
+    // the review: %1 of a line is the player, of the moves the dice or the row
+    ReviewCaption, ReviewWorking, ReviewNotOver, ReviewPlayerColumn, ReviewDecisionsColumn, ReviewLostColumn,
+    ReviewPerDecisionColumn, ReviewFinalColumn, ReviewComputerMark, ReviewInAll, ReviewCostliest, ReviewNoLoss,
+    ReviewLine, ReviewCost, ReviewShow, ReviewChartTitle, ReviewTurnAxis, ReviewPrint, ReviewClose, ReviewSavedAs, ReviewOffer,
+    ReviewKeep, ReviewThrowAll, ReviewAnnounce, ReviewWrite,
     Count // the number of texts; keep it last
 };
 

@@ -131,6 +131,7 @@ void TestMainWindow::menuEntries_data()
     QTest::newRow("Print") << int(MainMenu::mnuGamePrint) << "&Print" << "Ctrl+P" << true << false;
     QTest::newRow("Give up") << int(MainMenu::mnuGive) << "Give &up" << "" << true << false;
     QTest::newRow("Replay") << int(MainMenu::mnuGameReplay) << "R&eplay" << "" << true << false;
+    QTest::newRow("Review") << int(MainMenu::mnuGameReview) << "Re&view" << "" << true << false;
     QTest::newRow("Options") << int(MainMenu::mnuOptions) << "Op&tions" << "Ctrl+A" << true << false;
     QTest::newRow("Language") << int(MainMenu::mnuLanguage) << "&Language" << "" << true << false;
     QTest::newRow("English") << int(MainMenu::mnuEnglish) << "&English" << "" << true << true;
