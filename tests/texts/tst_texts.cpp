@@ -17,9 +17,13 @@ private Q_SLOTS:
             QVERIFY2(!english.isEmpty(), qPrintable(QStringLiteral("no English wording for text %1").arg(id)));
             QVERIFY2(!serbian.isEmpty(), qPrintable(QStringLiteral("no Serbian wording for text %1").arg(id)));
             // placeholders must match, or .arg() fills the wrong blank in one language
-            for (int n = 1; n <= 5; ++n) {
+            for (int n = 1; n <= 9; ++n) {
                 const QString mark = QLatin1Char('%') + QString::number(n);
                 QCOMPARE(serbian.contains(mark), english.contains(mark));
+                // filledText fills five blanks: a sixth would reach the player as "%6"
+                if (n > 5)
+                    QVERIFY2(!english.contains(mark),
+                             qPrintable(QStringLiteral("text %1 has more blanks than filledText fills").arg(id)));
             }
         }
     }
