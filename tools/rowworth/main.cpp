@@ -153,21 +153,23 @@ int main(int argc, char **argv)
         << " games per variant); do not edit by hand.\n\n"
         << "#include \"engine/RowWorth.h\"\n\nnamespace engine {\n\n"
         << "const WorthTable &rowWorth()\n{\n    static const WorthTable table = {{\n";
+    // one line a column kind, so that the table reads as a grid: a clock
+    // step opens on its first kind and closes on its last
     for (int variant = 0; variant < 3; ++variant) {
         out << "        {{ // variant " << variant << "\n";
         for (int step = 0; step < engine::ClockSteps; ++step) {
-            out << "            {{ // " << step * 4 << " to " << step * 4 + 3 << " cells left after the turn\n";
             for (int kind = 0; kind < 6; ++kind) {
-                out << "                {{ // " << KindNames[kind] << "\n                   ";
+                out << (kind == 0 ? "            {{" : "              ") << "{{";
                 for (int row = 0; row < 14; ++row) {
                     const engine::RowWorth &w = table[size_t(variant)][size_t(step)][size_t(kind)][size_t(row)];
-                    out << " {" << QString::number(w.mean, 'f', 2) << "f, " << QString::number(w.variance, 'f', 1) << "f},";
-                    if (row == 6)
-                        out << "\n                   ";
+                    out << (row ? ", {" : "{") << QString::number(w.mean, 'f', 2) << "f, "
+                        << QString::number(w.variance, 'f', 1) << "f}";
                 }
-                out << "\n                }},\n";
+                out << "}}" << (kind == 5 ? "}}," : ",") << " // ";
+                if (kind == 0)
+                    out << step * 4 << " to " << step * 4 + 3 << " cells left: ";
+                out << KindNames[kind] << "\n";
             }
-            out << "            }},\n";
         }
         out << "        }},\n";
     }
