@@ -2,6 +2,7 @@
 #include "AutoPlayer.h"
 #include "FakeUi.h"
 #include "GameFixture.h"
+#include "HeadlessGame.h"
 #include "Snapshot.h"
 #include "play/DiceSource.h"
 #include "play/MainMenu.h"
@@ -12,25 +13,6 @@
 #include <QTest>
 
 #include <map>
-
-namespace {
-
-struct LocalGame {
-    FakeUi ui;
-    RandomDiceSource dice;
-    Game game{ui, dice};
-
-    LocalGame(quint32 seed, int players, Variant variant)
-        : dice(seed)
-    {
-        game.menu.optionsStatistics = true;
-        game.state.PendingPlayerCount = players;
-        game.state.ColumnsOption = variant;
-        game.newGame.NewGame();
-    }
-};
-
-} // namespace
 
 // The replay shows each position of a game as the game stood there, and
 // never touches the game it came from.
@@ -54,7 +36,7 @@ private Q_SLOTS:
     {
         QFETCH(int, players);
         QFETCH(int, variantOption);
-        LocalGame local(quint32(40 + players), players, variantAt(variantOption));
+        HeadlessGame local(quint32(40 + players), players, variantOption);
         Game &game = local.game;
         std::map<int, QStringList> seen; // by the number of entries recorded
         seen[0] = gameMoment(game);
@@ -89,7 +71,7 @@ private Q_SLOTS:
     // First, last, back after forward, and positions out of range.
     void steppingBackAndForth()
     {
-        LocalGame local(11, 2, Variant::FourSix);
+        HeadlessGame local(11, 2, variantIndex(Variant::FourSix));
         AutoPlayer bot(local.game, 11, {true, true, false});
         QVERIFY(bot.playToEnd());
         ReplayModel replay(local.game.record);
@@ -134,7 +116,7 @@ private Q_SLOTS:
     // Where a move of the record was made: the position before its first entry.
     void positionOfAnEntry()
     {
-        LocalGame local(12, 1, Variant::FourFive);
+        HeadlessGame local(12, 1, variantIndex(Variant::FourFive));
         AutoPlayer bot(local.game, 12, {true, true, false});
         QVERIFY(bot.playToEnd());
         ReplayModel replay(local.game.record);
