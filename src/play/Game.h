@@ -90,7 +90,7 @@ public:
 
     bool frmTalkVisible = false; // the chat window shows in network games only
 
-    Language language() const { return menu.english ? Language::English : Language::Serbian; }
+    Language language() const { return menu.language; }
     const QString &tr(Text id) const { return text(id, language()); }
 
     // A 20-character name field as the captions show it.

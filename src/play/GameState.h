@@ -6,6 +6,7 @@
 #include "rules/RowScoring.h"
 #include "rules/SheetLayout.h"
 #include "rules/Variant.h"
+#include "texts/Texts.h"
 
 // The decision Undo would take back: none yet, a press of Write, an
 // announcement, or a write; the last two with their cell. Write pressed keeps
@@ -58,7 +59,7 @@ struct GameState {
 enum class ComputerSpeed { Slow, Normal, Fast, Instant };
 
 struct MenuState {
-    bool english = true;
+    Language language = Language::English; // the one checked in the Language menu
     bool percentage = true;
     bool optionsDuel = true;
     bool optionsDuelEnabled = true;

@@ -121,8 +121,8 @@ bool MainMenu::hasChildren(Entry entry)
 bool MainMenu::checked(Entry entry) const
 {
     switch (entry) {
-    case mnuEnglish: return g.menu.english;
-    case mnuSerbian: return !g.menu.english;
+    case mnuEnglish: return g.menu.language == Language::English;
+    case mnuSerbian: return g.menu.language == Language::Serbian;
     case mnuPercentage: return g.menu.percentage;
     case mnuOptionsDuel: return g.menu.optionsDuel;
     case mnuOptionsStatistics: return g.menu.optionsStatistics;
@@ -159,11 +159,10 @@ bool MainMenu::offersReview() const
     return g.state.GameOver && canReplay();
 }
 
-void MainMenu::applyLanguage()
+void MainMenu::applyLanguage(Language previous)
 {
     ChangeGuard guard(g);
-    const Language lang = g.menu.english ? Language::English : Language::Serbian;
-    const Language previous = g.menu.english ? Language::Serbian : Language::English;
+    const Language lang = g.menu.language;
     for (const Switched &s : SwitchedCaptions)
         m_captions[s.entry] = text(s.text, lang);
 
@@ -196,18 +195,21 @@ void MainMenu::mnuOptions_Click()
 
 void MainMenu::mnuEnglish_Click()
 {
-    if (g.menu.english)
-        return;
-    g.menu.english = true;
-    applyLanguage();
+    chooseLanguage(Language::English);
 }
 
 void MainMenu::mnuSerbian_Click()
 {
-    if (!g.menu.english)
+    chooseLanguage(Language::Serbian);
+}
+
+void MainMenu::chooseLanguage(Language language)
+{
+    if (g.menu.language == language)
         return;
-    g.menu.english = false;
-    applyLanguage();
+    const Language previous = g.menu.language;
+    g.menu.language = language;
+    applyLanguage(previous);
 }
 
 void MainMenu::mnuPercentage_Click()

@@ -54,8 +54,11 @@ public:
     // The game is over and can be reviewed: the window offers the review.
     bool offersReview() const;
 
-    // Re-captions the menus, the dice window and every sheet in the language checked.
-    void applyLanguage();
+    // Checks `language` in the Language menu and re-captions the menus, the
+    // dice window and every sheet in it. English and Serbian have entries of
+    // their own; a further language's entry is the shell's, named by
+    // languageOwnName (texts/Languages.h).
+    void chooseLanguage(Language language);
 
     void mnuGameNew_Click();
     void mnuOptions_Click();
@@ -74,4 +77,8 @@ public:
 private:
     Game &g;
     QString m_captions[EntryCount];
+
+    // Re-captions everything in the language now checked; the message line
+    // is told what it said in `previous`.
+    void applyLanguage(Language previous);
 };

@@ -23,8 +23,10 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_contents->setObjectName(QStringLiteral("cmdContents"));
     resize(640, 560);
     const QString programDir = QCoreApplication::applicationDirPath();
-    m_files[0] = helpFileFor(programDir, Language::English);
-    m_files[1] = helpFileFor(programDir, Language::Serbian);
+    m_files[index(Language::English)] = helpFileFor(programDir, Language::English);
+    m_files[index(Language::Serbian)] = helpFileFor(programDir, Language::Serbian);
+    for (const Language further : furtherLanguages())
+        m_files[index(further)] = helpFileFor(programDir, further);
     caption();
 
     m_back->setEnabled(false);
@@ -64,7 +66,10 @@ void HelpWindow::caption()
 
 QString HelpWindow::helpFileName(Language language)
 {
-    return language == Language::English ? QStringLiteral("Zarn.hlp") : QStringLiteral("Zarn_sr.hlp");
+    const QString code = languageCode(language);
+    if (language == Language::English || code.isEmpty())
+        return QStringLiteral("Zarn.hlp");
+    return QStringLiteral("Zarn_") + code + QStringLiteral(".hlp");
 }
 
 QString HelpWindow::helpFileFor(const QString &programDir, Language language)
@@ -85,8 +90,7 @@ QString HelpWindow::helpFileFor(const QString &programDir, Language language)
 
 void HelpWindow::setHelpFile(const QString &path)
 {
-    m_files[0] = path;
-    m_files[1] = path;
+    m_files.fill(path);
 }
 
 void HelpWindow::setLanguage(Language language)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "texts/Languages.h"
 #include "texts/Texts.h"
 
 #include <QWidget>
+
+#include <array>
 
 class QPushButton;
 class QTextBrowser;
@@ -39,7 +42,12 @@ public:
     QTextBrowser *browser() const { return m_browser; }
 
 private:
-    static int index(Language language) { return language == Language::English ? 0 : 1; }
+    // by language: English, Serbian, then the further languages
+    static constexpr std::size_t FileSlots = 2 + MaxFurtherLanguages;
+    static std::size_t index(Language language)
+    {
+        return std::size_t(language) < FileSlots ? std::size_t(language) : 0;
+    }
     bool open(const QString &anchor);
     void caption();
 
@@ -48,6 +56,6 @@ private:
     QPushButton *m_back;
     QPushButton *m_forward;
     QPushButton *m_close;
-    QString m_files[2];
+    std::array<QString, FileSlots> m_files;
     Language m_language = Language::English;
 };

@@ -115,6 +115,8 @@ private:
     QMdiArea *m_mdi;
     QAction *m_actions[MainMenu::EntryCount] = {};
     QMenu *m_menus[MainMenu::EntryCount] = {};
+    // the Language menu's entries of the further languages, after Serbian
+    QList<QPair<Language, QAction *>> m_furtherLanguages;
 
     struct SheetChild {
         QPointer<QMdiSubWindow> window;

@@ -8,6 +8,7 @@
 #include "shell/WindowPlacement.h"
 #include "shell/SheetPrinter.h"
 #include "store/Store.h"
+#include "texts/Languages.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -45,6 +46,17 @@ void ZarnWindow::buildMenus()
         m_actions[e] = action;
     }
     connect(m_menus[MainMenu::mnuWindow], &QMenu::aboutToShow, this, &ZarnWindow::fillWindowMenu);
+    // a translation found with the program is one more language, under its own name
+    for (const Language language : furtherLanguages()) {
+        QAction *action = m_menus[MainMenu::mnuLanguage]->addAction(languageOwnName(language));
+        action->setObjectName(QStringLiteral("mnuLanguage_") + languageCode(language));
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, [this, language] {
+            m_menu.chooseLanguage(language);
+            refreshMenus();
+        });
+        m_furtherLanguages.append({language, action});
+    }
 
     // the review is offered beside the menus when a game is over, out of the
     // way of the messages and lists that end a game
@@ -72,6 +84,8 @@ void ZarnWindow::refreshMenus()
         if (action->isCheckable())
             action->setChecked(m_menu.checked(entry));
     }
+    for (const auto &[language, action] : std::as_const(m_furtherLanguages))
+        action->setChecked(m_game.language() == language);
     m_reviewOffer->setText(m_game.tr(Text::ReviewOffer));
     m_reviewOffer->setVisible(m_menu.offersReview());
 }

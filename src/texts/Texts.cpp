@@ -1,48 +1,81 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "texts/Texts.h"
 
+#include "texts/Languages.h"
 #include "texts/TextTable.h"
+
+#include <QTranslator>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <mutex>
 
 namespace {
 
-// Every text in both languages, indexed by name; one empty pair past the end
+// Every text of one language, indexed by name; one empty string past the end
 // answers a name the table does not know.
-using Strings = std::array<std::array<QString, 2>, std::size_t(Text::Count) + 1>;
+using Strings = std::array<QString, std::size_t(Text::Count) + 1>;
+
+constexpr std::size_t LanguageSlots = 2 + MaxFurtherLanguages;
+
+// The wording of every text in `language`: the translation's where it has
+// one, the English otherwise.
+Strings wordingIn(Language language)
+{
+    QTranslator translation;
+    const QString file = translationResource(language);
+    const bool translated = !file.isEmpty() && translation.load(file);
+    Strings wording;
+    for (std::size_t i = 0; i < TextTableSize; ++i) {
+        const TextEntry &entry = TextTable[i];
+        QString words;
+        if (translated)
+            words = translation.translate(TextContext, entry.source.english, entry.source.name);
+        if (words.isEmpty())
+            words = QString::fromUtf8(entry.source.english);
+        wording[std::size_t(entry.id)] = words;
+    }
+    return wording;
+}
 
 // Kept out of line so that the lookup below stays a few instructions.
-Q_NEVER_INLINE Strings buildStrings()
+Q_NEVER_INLINE const Strings *buildStrings(Language language)
 {
     // The characters are made once and kept for the life of the program; the
     // strings handed out only view them, so copying one into a label or a
     // caption, thousands of times a game, counts no references.
-    static const Strings *const characters = [] {
-        auto *made = new Strings;
-        for (std::size_t i = 0; i < TextTableSize; ++i) {
-            const TextEntry &entry = TextTable[i];
-            (*made)[std::size_t(entry.id)] = {QString::fromLatin1(entry.texts.english),
-                                              QString::fromLatin1(entry.texts.serbian)};
-        }
-        return made;
-    }();
-    Strings views;
-    for (std::size_t i = 0; i < views.size(); ++i)
-        for (std::size_t l = 0; l < 2; ++l)
-            if (const QString &kept = (*characters)[i][l]; !kept.isNull())
-                views[i][l] = QString::fromRawData(kept.constData(), kept.size());
+    const Strings *const characters = new Strings(wordingIn(language));
+    auto *views = new Strings;
+    for (std::size_t i = 0; i < views->size(); ++i)
+        if (const QString &kept = (*characters)[i]; !kept.isNull())
+            (*views)[i] = QString::fromRawData(kept.constData(), kept.size());
     return views;
+}
+
+// A language's texts, read from its translation the first time it is asked
+// for: a program that stays in English never opens one.
+const Strings &stringsOf(Language language)
+{
+    static std::array<std::atomic<const Strings *>, LanguageSlots> made {};
+    static std::mutex making;
+    std::size_t slot = std::size_t(language);
+    if (slot >= LanguageSlots)
+        slot = std::size_t(Language::English);
+    if (const Strings *ready = made[slot].load(std::memory_order_acquire))
+        return *ready;
+    const std::lock_guard lock(making);
+    if (!made[slot].load(std::memory_order_relaxed))
+        made[slot].store(buildStrings(Language(slot)), std::memory_order_release);
+    return *made[slot].load(std::memory_order_relaxed);
 }
 
 } // namespace
 
 const QString &text(Text id, Language language)
 {
-    // Built once: handing out a shared QString costs no allocation.
-    static const Strings strings = buildStrings();
     const std::size_t index = std::min(std::size_t(id), std::size_t(Text::Count));
-    return strings[index][language == Language::English ? 0 : 1];
+    return stringsOf(language)[index];
 }
 
 QString filledText(Text id, Language language, const QStringList &args)

@@ -4,12 +4,16 @@
 #include <QString>
 #include <QStringList>
 
-// The two languages of the interface. The menu's English/Serbian check marks
-// decide which one is in force; nothing is remembered between runs.
-enum class Language { English, Serbian };
+// The languages of the interface. English is the language the program is
+// written in and Serbian comes with it; a further language is a translation
+// found with the program (texts/Languages.h), numbered after these two. The
+// Language menu's check marks decide which one is in force; nothing is
+// remembered between runs.
+enum class Language : unsigned char { English, Serbian };
 
-// Every user-visible text of the program that exists in both languages, by name.
-// The table in Texts.cpp holds the exact wording; models take their captions from it.
+// Every user-visible text of the program, by name. TextTable.cpp holds the
+// English wording, the translations their own (translations/); models take
+// their captions from them.
 enum class Text {
     // dice window
     DiceCaption, ThrowButton, AssignButton, WriteButton,
@@ -88,6 +92,8 @@ enum class Text {
     ReviewPerDecisionColumn, ReviewFinalColumn, ReviewComputerMark, ReviewInAll, ReviewCostliest, ReviewNoLoss,
     ReviewLine, ReviewCost, ReviewShow, ReviewChartTitle, ReviewTurnAxis, ReviewPrint, ReviewClose, ReviewSavedAs, ReviewOffer,
     ReviewKeep, ReviewThrowAll, ReviewAnnounce, ReviewWrite,
+    // the name a language calls itself, in the Language menu of a further language
+    LanguageName,
     Count // the number of texts; keep it last
 };
 

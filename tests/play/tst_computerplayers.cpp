@@ -603,7 +603,7 @@ private Q_SLOTS:
         ScriptedDiceSource dice;
         Game game(ui, dice);
         game.remembered = &remembered;
-        game.menu.english = !serbian;
+        game.menu.language = serbian ? Language::Serbian : Language::English;
         game.state.PendingPlayerCount = players;
         for (int p : computers)
             game.computerChoice[p] = true;

@@ -130,7 +130,7 @@ private Q_SLOTS:
         FakeUi ui;
         ScriptedDiceSource dice;
         Game game(ui, dice);
-        game.menu.english = false;
+        game.menu.language = Language::Serbian;
         game.state.ColumnsOption = Variant::SixSix;
         game.newGame.NewGame();
         QCOMPARE(game.frmNames.caption, QStringLiteral("Imena"));

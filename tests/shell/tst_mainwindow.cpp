@@ -176,6 +176,8 @@ void TestMainWindow::menuEntries()
 void TestMainWindow::languageSwitchRecaptions()
 {
     ShellFixture f;
+    // the program carries no translation but Serbian: the menu offers the two
+    QCOMPARE(f.window.menu(MainMenu::mnuLanguage)->actions().size(), 2);
     f.window.action(MainMenu::mnuSerbian)->trigger();
     QVERIFY(f.window.action(MainMenu::mnuSerbian)->isChecked());
     QVERIFY(!f.window.action(MainMenu::mnuEnglish)->isChecked());

@@ -100,7 +100,7 @@ private Q_SLOTS:
         QFETCH(bool, english);
         QFETCH(QString, header);
         StoreFixture f(2, 1);
-        f.game.menu.english = english;
+        f.game.menu.language = english ? Language::English : Language::Serbian;
         f.store.frmSco.showList(variantAt(kind - 1));
         QCOMPARE(f.store.frmSco.lblHeader, header);
         QCOMPARE(f.store.frmSco.geometry.left, 7000);
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QFETCH(bool, english);
         QFETCH(QString, message);
         StoreFixture f(1, 1);
-        f.game.menu.english = english;
+        f.game.menu.language = english ? Language::English : Language::Serbian;
         const QByteArray list = encodeScoreList(listWithASheet());
         f.writeBytes(QStringLiteral("zscore2.sco"), list);
         BestScoresWindow &window = f.store.frmSco;
