@@ -37,6 +37,21 @@ void ReviewChart::paintEvent(QPaintEvent *)
     paintChart(painter, QRectF(rect()));
 }
 
+void ReviewChart::paintTitle(QPainter &painter, const QRectF &band) const
+{
+    // a title wider than the chart is set smaller, so that it reads whole
+    const QString title = text(Text::ReviewChartTitle, m_language);
+    QFont font = painter.font();
+    while (QFontMetricsF(font).horizontalAdvance(title) > band.width() && font.pixelSize() > 8)
+        font.setPixelSize(font.pixelSize() - 1);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(band, Qt::AlignCenter,
+                     QFontMetricsF(font).elidedText(title, Qt::ElideRight, band.width()));
+    painter.restore();
+}
+
 void ReviewChart::paintChart(QPainter &painter, const QRectF &area) const
 {
     if (!m_review)
@@ -44,8 +59,11 @@ void ReviewChart::paintChart(QPainter &painter, const QRectF &area) const
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     const GameReview &r = *m_review;
+    // the lettering grows with the chart on paper, where the area is counted in
+    // the printer's fine dots, but a wide chart on a big screen keeps it in
+    // proportion to the width as well
     QFont font = painter.font();
-    font.setPixelSize(qMax(9, int(area.height() / 26)));
+    font.setPixelSize(qMax(9, int(std::min(area.height() / 26, area.width() / 56))));
     painter.setFont(font);
     const QFontMetricsF metrics(font);
 
@@ -68,12 +86,11 @@ void ReviewChart::paintChart(QPainter &painter, const QRectF &area) const
     low = std::floor(low / step) * step;
     high = std::ceil(high / step) * step;
 
-    const QString title = text(Text::ReviewChartTitle, m_language);
+    // below the plot: the turns' numbers, the axis' name, then the legend
     const qreal line = metrics.height();
     const QRectF plot = area.adjusted(metrics.horizontalAdvance(QStringLiteral("00000")) + 10, 1.6 * line,
-                                      -10, -2.6 * line);
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left(), area.top(), area.width(), 1.4 * line), Qt::AlignCenter, title);
+                                      -metrics.horizontalAdvance(QStringLiteral("000")), -3.6 * line);
+    paintTitle(painter, QRectF(area.left(), area.top(), area.width(), 1.4 * line));
 
     auto at = [&](double turn, double value) {
         return QPointF(plot.left() + plot.width() * turn / turns,
@@ -123,7 +140,7 @@ void ReviewChart::paintChart(QPainter &painter, const QRectF &area) const
         }
         const QString name = p <= m_names.size() ? m_names[p - 1] : QString::number(p);
         const QString label = QStringLiteral("%1 %2").arg(name).arg(r.finalTotal[size_t(p - 1)]);
-        const qreal y = area.bottom() - 0.8 * line;
+        const qreal y = area.bottom() - 0.7 * line;
         painter.setPen(QPen(color, 3));
         painter.drawLine(QPointF(legendX, y), QPointF(legendX + 18, y));
         painter.setPen(Qt::black);

@@ -29,6 +29,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintTitle(QPainter &painter, const QRectF &band) const;
+
     const GameReview *m_review = nullptr;
     QStringList m_names;
     Language m_language = Language::English;
