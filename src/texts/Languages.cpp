@@ -13,10 +13,15 @@ const QString SerbianCode = QStringLiteral("sr");
 const QStringList &furtherCodes()
 {
     static const QStringList codes = [] {
+        // the names are matched by hand: a name filter would bring in the
+        // regular-expression engine at every start for one listing
+        const QString prefix = QStringLiteral("zarn_"), suffix = QStringLiteral(".qm");
         QStringList found;
-        const QStringList files = QDir(TranslationFolder).entryList({QStringLiteral("zarn_*.qm")}, QDir::Files, QDir::Name);
+        const QStringList files = QDir(TranslationFolder).entryList(QDir::Files, QDir::Name);
         for (const QString &file : files) {
-            const QString code = file.mid(5, file.size() - 8); // between "zarn_" and ".qm"
+            if (!file.startsWith(prefix) || !file.endsWith(suffix) || file.size() <= prefix.size() + suffix.size())
+                continue;
+            const QString code = file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
             if (code != SerbianCode && found.size() < MaxFurtherLanguages)
                 found.append(code);
         }
