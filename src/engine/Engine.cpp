@@ -37,7 +37,7 @@ Engine::Engine(const WorthTable &table)
 
 Engine::~Engine() = default;
 
-Action Engine::decide(const Position &pos)
+void Engine::prepare(const Position &pos)
 {
     if (!m_solver || !m_solver->serves(pos)) {
         if (Endgame::emptyCells(pos.sheet) <= Endgame::Reach && m_endgame->solve(pos.sheet, pos.nod)) {
@@ -62,21 +62,72 @@ Action Engine::decide(const Position &pos)
             });
         }
     }
+}
+
+Advice Engine::advise(const Position &pos)
+{
+    Advice advice;
+    advice.best = choose(pos, &advice.alternative);
+    return advice;
+}
+
+Action Engine::choose(const Position &pos, std::optional<Action> *alternative)
+{
+    prepare(pos);
     TurnSolver &s = *m_solver;
     const double now = m_now;
     Action best;
-    auto offer = [&](Action a, double gain) {
-        if (best.kind == Action::Kind::None || gain > best.expectedGain + Tie) {
-            a.expectedGain = gain;
-            a.expectedTotal = now + gain;
-            best = a;
+    int bestKeep = -1; // the keep of `best` when it throws
+    // every action offered, when the alternative is wanted; a throw with its keep
+    struct Offer {
+        Action action;
+        int keep;
+    };
+    std::vector<Offer> offers;
+    auto valued = [now](Action a, double gain) {
+        a.expectedGain = gain;
+        a.expectedTotal = now + gain;
+        return a;
+    };
+    auto offer = [&](const Action &a, double gain) {
+        if (alternative)
+            offers.push_back({valued(a, gain), -1});
+        if (best.kind == Action::Kind::None || gain > best.expectedGain + Tie)
+            best = valued(a, gain);
+    };
+    // the best alternative is the first offer, in the order made, of the best
+    // worth among those that are not the chosen action
+    auto finish = [&] {
+        if (!alternative)
+            return best;
+        alternative->reset();
+        for (const Offer &o : offers) {
+            const bool same = o.action.kind == best.kind
+                && (best.kind == Action::Kind::Throw ? o.keep == bestKeep
+                                                     : o.action.row == best.row && o.action.col == best.col);
+            if (!same && (!*alternative || o.action.expectedGain > (*alternative)->expectedGain + Tie))
+                *alternative = o.action;
         }
+        return best;
     };
     auto throwKeeping = [&](int keep) {
         Action a;
         a.kind = Action::Kind::Throw;
         a.keep = s.keepMask(pos, keep);
         return a;
+    };
+    // the best keep for the choice; for the alternative, the best two that throw
+    auto offerThrows = [&](int d, const std::vector<float> &keeps, KeepRule rule) {
+        if (const auto [keep, worth] = s.bestKeep(d, keeps, rule); keep >= 0) {
+            if (best.kind == Action::Kind::None || worth > best.expectedGain + Tie) {
+                best = valued(throwKeeping(keep), worth);
+                bestKeep = keep;
+            }
+        }
+        if (alternative)
+            for (const auto &[keep, worth] : s.bestThrows(d, keeps, rule))
+                if (keep >= 0)
+                    offers.push_back({valued(throwKeeping(keep), worth), keep});
     };
     auto write = [](int row, int col) {
         Action a;
@@ -92,25 +143,21 @@ Action Engine::decide(const Position &pos)
         Action a;
         a.kind = Action::Kind::Throw;
         offer(a, s.turnGain());
-        return best;
+        return finish();
     }
 
     const int d = s.current(pos);
     if (d < 0)
-        return best;
+        return finish();
 
     if (pos.announcement.hasRow()) {
         const int row = pos.announcement.row();
         const TurnSolver::Stage &stage = s.announcedStage(row);
         if (pos.canWrite || pos.throwNumber > DiceThrows)
             offer(write(row, annCol), stage.stop[size_t(d)]);
-        if (pos.canThrow && pos.throwNumber <= DiceThrows) {
-            const auto &keeps = pos.throwNumber == 2 ? stage.twoLeftKeeps : stage.oneLeftKeeps;
-            const auto [keep, worth] = s.bestKeep(d, keeps, TurnSolver::ruleFor(row));
-            if (keep >= 0)
-                offer(throwKeeping(keep), worth);
-        }
-        return best;
+        if (pos.canThrow && pos.throwNumber <= DiceThrows)
+            offerThrows(d, pos.throwNumber == 2 ? stage.twoLeftKeeps : stage.oneLeftKeeps, TurnSolver::ruleFor(row));
+        return finish();
     }
 
     const bool armed = pos.announcement.isArmed();
@@ -130,12 +177,9 @@ Action Engine::decide(const Position &pos)
     }
     if (!armed && pos.canThrow && pos.throwNumber <= DiceThrows && laterWrites) {
         const TurnSolver::Stage &stage = s.laterStage();
-        const auto &keeps = pos.throwNumber == 2 ? stage.twoLeftKeeps : stage.oneLeftKeeps;
-        const auto [keep, worth] = s.bestKeep(d, keeps, {});
-        if (keep >= 0)
-            offer(throwKeeping(keep), worth);
+        offerThrows(d, pos.throwNumber == 2 ? stage.twoLeftKeeps : stage.oneLeftKeeps, {});
     }
-    return best;
+    return finish();
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -54,6 +55,16 @@ struct Action {
     }
 };
 
+// The engine's choice and the best action that differs from it, each with
+// what it is expected to bring: the Hint says both. No alternative when the
+// position offers one action only (the first throw, a last forced write).
+// Keeps count as the same action when they keep the same faces; a keep of
+// every die (a throw that throws nothing) is never the alternative.
+struct Advice {
+    Action best;
+    std::optional<Action> alternative;
+};
+
 // Chooses the action that maximises the sheet's expected final total. Within
 // the turn it is exact: every outcome of the remaining throws is weighed, over
 // multisets of dice. What a cell's value means for the rest of the game comes
@@ -65,13 +76,19 @@ public:
     explicit Engine(const WorthTable &table = rowWorth());
     ~Engine();
 
-    Action decide(const Position &position);
+    Action decide(const Position &position) { return choose(position, nullptr); }
+    // The choice and its runner-up, from the same solution of the turn.
+    Advice advise(const Position &position);
 
     // Only the announce and hand columns are left: after the first throw the
     // player must announce or write (the dice window disables Throw).
     static bool onlyAnnounceOrHandLeft(const Sheet &sheet);
 
 private:
+    // The best action; when `alternative` is given, the best other one too.
+    Action choose(const Position &position, std::optional<Action> *alternative);
+    void prepare(const Position &position);
+
     const WorthTable &m_table;
     std::unique_ptr<TurnSolver> m_solver; // the turn solved last
     double m_now = 0;                     // the sheet's value it counts gains from

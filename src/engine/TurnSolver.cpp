@@ -100,6 +100,23 @@ std::pair<int, float> TurnSolver::bestKeep(int d, const std::vector<float> &keep
     return best;
 }
 
+std::array<std::pair<int, float>, 2> TurnSolver::bestThrows(int d, const std::vector<float> &keeps, KeepRule rule) const
+{
+    std::array<std::pair<int, float>, 2> best{{{-1, Impossible}, {-1, Impossible}}};
+    for (auto k = t.subBegin(d); k != t.subEnd(d); ++k) {
+        if (t.keptSize(*k) == nod || !rule.allows(t, d, *k))
+            continue;
+        const float worth = keeps[size_t(*k)];
+        if (worth > best[0].second + Tie) {
+            best[1] = best[0];
+            best[0] = {*k, worth};
+        } else if (worth > best[1].second + Tie) {
+            best[1] = {*k, worth};
+        }
+    }
+    return best;
+}
+
 // One more throw possible: each position is worth the better of stopping
 // and its best keep.
 std::vector<float> TurnSolver::withThrow(const std::vector<float> &stop, const std::vector<float> &keeps, KeepRule rule) const

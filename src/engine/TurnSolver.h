@@ -58,6 +58,9 @@ struct TurnSolver {
     std::vector<float> bestWrite(const std::vector<Cell> &list);
     std::vector<float> expectKeeps(const std::vector<float> &next) const;
     std::pair<int, float> bestKeep(int d, const std::vector<float> &keeps, KeepRule rule) const;
+    // The two best keeps from position d that leave at least one die to throw
+    // (a keep of -1 where there are fewer): the runners-up of a throw.
+    std::array<std::pair<int, float>, 2> bestThrows(int d, const std::vector<float> &keeps, KeepRule rule) const;
     std::vector<float> withThrow(const std::vector<float> &stop, const std::vector<float> &keeps, KeepRule rule) const;
     static KeepRule ruleFor(int announcedRow);
     void makeStage(Stage &s, std::vector<float> stop, KeepRule rule);

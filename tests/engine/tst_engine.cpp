@@ -5,12 +5,14 @@
 #include "HeadlessGame.h"
 #include "play/ComputerPlayer.h"
 #include "engine/Engine.h"
+#include "engine/MoveAppraisal.h"
 #include "engine/RowWorth.h"
 #include "engine/WritingOrder.h"
 #include "rules/CellText.h"
 #include "rules/ColumnRules.h"
 #include "rules/RowScoring.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <algorithm>
@@ -126,23 +128,64 @@ double overFirstThrow(int nod, const std::function<double(const std::vector<int>
     return sum / outcomes;
 }
 
-// The sheet's certain points as fillColumn leaves a column: the six number
-// rows (42), the difference (20 - 10) x 2 and crossed combinations.
-constexpr int FilledColumn = 62;
-
-// Fills every cell of a column but `open` with plain values and its sums, as
-// a finished column would read (the exact numbers do not matter here).
-void fillColumn(GameFixture &f, int col, const QList<int> &open = {})
+// Every move the game takes now, found by trying every cell, row and keep
+// against the rules; throws that throw no die left out, and throws that keep
+// the same faces counted once.
+std::vector<Action> everyLegalMove(const Game &g)
 {
-    for (int row = 0; row <= ZarnRow; ++row)
-        if (!isSumRow(row) && !open.contains(row))
-            f.fill(row, col, QString::number(isNumberRow(row) ? 2 * (row + 1) : row == Max ? 20 : row == Min ? 10 : 0));
-    f.fill(UpperSum, col, QStringLiteral("42"));
-    f.fill(Difference, col, QStringLiteral("20"));
-    if (open.isEmpty()) {
-        f.fill(LowerSum, col, QStringLiteral("0"));
-        f.fill(ColumnTotal, col, QStringLiteral("62"));
+    const GameState &s = g.state;
+    std::vector<Action> moves;
+    auto tryMove = [&](const Action &a) {
+        if (whyIllegal(g, a).isEmpty())
+            moves.push_back(a);
+    };
+    for (int row = 0; row <= ZarnRow; ++row) {
+        if (isSumRow(row))
+            continue;
+        for (int col = 0; col < s.columns(); ++col) {
+            Action write;
+            write.kind = Action::Kind::Write;
+            write.row = row;
+            write.col = col;
+            tryMove(write);
+        }
+        Action announce;
+        announce.kind = Action::Kind::Announce;
+        announce.row = row;
+        announce.col = announceColumn(s.columns());
+        tryMove(announce);
     }
+    QSet<QList<int>> keptFaces;
+    const int masks = s.ThrowNumber <= 1 ? 1 : (1 << s.dice()) - 1;
+    for (int mask = 0; mask < masks; ++mask) {
+        Action a;
+        a.kind = Action::Kind::Throw;
+        QList<int> faces;
+        for (int i = 0; i < s.dice(); ++i)
+            if ((a.keep[size_t(i)] = mask >> i & 1))
+                faces << s.DiceValues[i];
+        std::sort(faces.begin(), faces.end());
+        if (!keptFaces.contains(faces)) {
+            keptFaces.insert(faces);
+            tryMove(a);
+        }
+    }
+    return moves;
+}
+
+// The same move: the same cell or row, or a throw keeping the same faces.
+bool sameMove(const Game &g, const Action &a, const Action &b)
+{
+    if (a.kind != b.kind)
+        return false;
+    if (a.kind != Action::Kind::Throw)
+        return a.row == b.row && a.col == b.col;
+    std::array<int, 7> ca{}, cb{};
+    for (int i = 0; i < g.state.dice(); ++i) {
+        ca[size_t(g.state.DiceValues[i])] += a.keep[size_t(i)];
+        cb[size_t(g.state.DiceValues[i])] += b.keep[size_t(i)];
+    }
+    return ca == cb;
 }
 
 } // namespace
@@ -234,7 +277,7 @@ private Q_SLOTS:
         GameFixture f(1, columnsOption);
         const int noc = f.game.state.columns(), nod = f.game.state.dice();
         for (int col = 0; col < noc; ++col)
-            fillColumn(f, col, col == 1 ? QList<int>{row} : QList<int>{});
+            f.fillColumn(col, col == 1 ? QList<int>{row} : QList<int>{});
         for (int t = 0; t < throws; ++t)
             f.throwDice(t == throws - 1 ? dice : QList<int>(nod, 1));
 
@@ -246,7 +289,7 @@ private Q_SLOTS:
         const double mean = 0; // the last cell: nothing comes after this turn
         const double best = brute.best(now, throwsLeft) - mean;
         QVERIFY2(std::abs(a.expectedGain - best) < 1e-3, qPrintable(QStringLiteral("engine %1, brute force %2").arg(a.expectedGain).arg(best)));
-        QVERIFY(std::abs(a.expectedTotal - (FilledColumn * noc + best)) < 1e-3);
+        QVERIFY(std::abs(a.expectedTotal - (GameFixture::FilledColumn * noc + best)) < 1e-3);
         double chosen;
         if (a.kind == Action::Kind::Write) {
             QCOMPARE(a.row, row);
@@ -279,8 +322,8 @@ private Q_SLOTS:
         GameFixture f(1, 0);
         const QList<int> open{Straight, Full, ZarnRow};
         for (int col = 0; col < 3; ++col)
-            fillColumn(f, col);
-        fillColumn(f, 3, open);
+            f.fillColumn(col);
+        f.fillColumn(3, open);
         f.throwDice(dice);
         QVERIFY(!f.game.frmDices.cmdThrow.enabled); // the game's forced decision
 
@@ -323,8 +366,8 @@ private Q_SLOTS:
         GameFixture f(1, 2);
         const QList<int> open{Straight, Poker, ZarnRow};
         for (int col = 0; col < 5; ++col)
-            fillColumn(f, col);
-        fillColumn(f, 5, open);
+            f.fillColumn(col);
+        f.fillColumn(5, open);
         const QList<int> dice{4, 4, 4, 4, 1, 2};
         f.throwDice(dice);
         QVERIFY(!f.game.frmDices.cmdThrow.enabled && !f.game.frmDices.cmdAssign.enabled);
@@ -352,7 +395,59 @@ private Q_SLOTS:
         }
         QCOMPARE(a.row, bestRow);
         QVERIFY(std::abs(a.expectedGain - best) < 1e-3);
-        QVERIFY(std::abs(a.expectedTotal - (FilledColumn * 6 + best)) < 1e-3);
+        QVERIFY(std::abs(a.expectedTotal - (GameFixture::FilledColumn * 6 + best)) < 1e-3);
+    }
+
+    void adviceNamesTheBestOtherMove_data()
+    {
+        neverProposesWhatTheRulesRefuse_data();
+    }
+
+    // The advice beside the choice is the best of every other move the game
+    // takes (a throw of no die aside), each valued as the engine values moves
+    // after the fact: made, and the turn played on. Its total is that value,
+    // and with one move possible there is none.
+    void adviceNamesTheBestOtherMove()
+    {
+        QFETCH(int, columnsOption);
+        HeadlessGame h(21, 1, columnsOption);
+        AutoPlayer random(h.game, 21, {true, true});
+        engine::Engine eng;
+        engine::MoveAppraiser appraiser;
+        int compared = 0, single = 0;
+        // every position of a game played at random, announcements and undos included
+        for (int step = 0; !h.game.state.GameOver; ++step, random.playToEnd(1)) {
+            const engine::Position pos = currentPosition(h.game);
+            const engine::Advice advice = eng.advise(pos);
+            const Action decided = eng.decide(pos);
+            QVERIFY(advice.best == decided && advice.best.expectedTotal == decided.expectedTotal);
+            const QString where = QStringLiteral("step %1, throw %2").arg(step).arg(h.game.state.ThrowNumber);
+            double bestOther = -1e9;
+            int others = 0;
+            for (const Action &move : everyLegalMove(h.game)) {
+                if (sameMove(h.game, move, advice.best))
+                    continue;
+                bestOther = std::max(bestOther, appraiser.appraise(pos, move).madeTotal);
+                ++others;
+            }
+            QVERIFY2(advice.alternative.has_value() == (others > 0), qPrintable(where));
+            if (!advice.alternative) {
+                ++single;
+                continue;
+            }
+            const Action &alt = *advice.alternative;
+            QVERIFY2(!sameMove(h.game, alt, advice.best), qPrintable(where));
+            QVERIFY2(whyIllegal(h.game, alt).isEmpty(), qPrintable(where));
+            QVERIFY2(alt.expectedTotal <= advice.best.expectedTotal + 1e-3, qPrintable(where));
+            const double valued = appraiser.appraise(pos, alt).madeTotal;
+            QVERIFY2(std::abs(alt.expectedTotal - valued) < 1e-2,
+                     qPrintable(QStringLiteral("%1: says %2, valued %3").arg(where).arg(alt.expectedTotal).arg(valued)));
+            QVERIFY2(std::abs(alt.expectedTotal - bestOther) < 1e-2,
+                     qPrintable(QStringLiteral("%1: says %2, best other %3").arg(where).arg(alt.expectedTotal).arg(bestOther)));
+            ++compared;
+        }
+        QVERIFY(compared > 100);
+        QVERIFY(single >= 12 * h.game.state.columns()); // every first throw of a turn, at least
     }
 
     // The engine looks at the turns to come on its own sheet: the cells it

@@ -46,6 +46,19 @@ void GameFixture::fill(int row, int col, const QString &value, int player)
     grid(player).at(row, col) = cellFromText(value);
 }
 
+void GameFixture::fillColumn(int col, const QList<int> &open)
+{
+    for (int row = 0; row <= ZarnRow; ++row)
+        if (!isSumRow(row) && !open.contains(row))
+            fill(row, col, QString::number(isNumberRow(row) ? 2 * (row + 1) : row == Max ? 20 : row == Min ? 10 : 0));
+    fill(UpperSum, col, QStringLiteral("42"));
+    fill(Difference, col, QStringLiteral("20"));
+    if (open.isEmpty()) {
+        fill(LowerSum, col, QStringLiteral("0"));
+        fill(ColumnTotal, col, QStringLiteral("62"));
+    }
+}
+
 void GameFixture::fillAllBut(int openRow, int openCol, int player)
 {
     Grid &sheet = grid(player);

@@ -30,6 +30,12 @@ struct GameFixture {
     void writeTurn(int row, int col, const QList<int> &faces);
     // Fills a cell directly, bypassing the rules (to prepare a position).
     void fill(int row, int col, const QString &value, int player = 0);
+    // Fills every cell of the current player's column but `open` with plain
+    // values and its sums, as a finished column would read (the numbers do not
+    // matter, only that they are certain): FilledColumn points when complete.
+    void fillColumn(int col, const QList<int> &open = {});
+    // The six number rows (42), the difference (20 - 10) x 2 and crossed combinations.
+    static constexpr int FilledColumn = 62;
     // A sheet one write from complete: every player cell 2 and every sum 1
     // (filled directly, not what the rules would add up), except the lower-
     // section cell (openRow, openCol) with its column's lower sum and total.
