@@ -631,39 +631,54 @@
         <translation>&amp;Odmah</translation>
     </message>
     <message>
-        <source>Hint: throw</source>
+        <source>throw</source>
         <comment>HintThrow</comment>
-        <translation>Savet: bacaj</translation>
+        <translation>bacaj</translation>
     </message>
     <message>
-        <source>Hint: throw all again</source>
+        <source>throw all again</source>
         <comment>HintThrowAll</comment>
-        <translation>Savet: bacaj sve ponovo</translation>
+        <translation>bacaj sve</translation>
     </message>
     <message>
-        <source>Hint: keep %1, throw again</source>
+        <source>keep %1, throw</source>
         <comment>HintKeep</comment>
-        <translation>Savet: sacuvaj %1, bacaj</translation>
+        <translation>sacuvaj %1, bacaj</translation>
     </message>
     <message>
-        <source>Hint: announce %1</source>
+        <source>announce %1</source>
         <comment>HintAnnounce</comment>
-        <translation>Savet: najavi %1</translation>
+        <translation>najavi %1</translation>
     </message>
     <message>
-        <source>Hint: write %1 in the %2 column</source>
+        <source>write %1 (%2)</source>
         <comment>HintWrite</comment>
-        <translation>Savet: upisi %1, kolona %2</translation>
+        <translation>upisi %1 (%2)</translation>
     </message>
     <message>
-        <source>Hint: write the announced %1 now</source>
+        <source>cross %1 (%2)</source>
+        <comment>HintCross</comment>
+        <translation>precrtaj %1 (%2)</translation>
+    </message>
+    <message>
+        <source>write the announced %1</source>
         <comment>HintWriteAnnounced</comment>
-        <translation>Savet: upisi najavljeno %1</translation>
+        <translation>upisi najavljeno %1</translation>
     </message>
     <message>
-        <source>%1 (total ~%2)</source>
+        <source>cross the announced %1</source>
+        <comment>HintCrossAnnounced</comment>
+        <translation>precrtaj najavljeno %1</translation>
+    </message>
+    <message>
+        <source>Hint: %1: ~%2; %3: ~%4</source>
         <comment>HintExpected</comment>
-        <translation>%1 (zbir ~%2)</translation>
+        <translation>Savet: %1: ~%2; %3: ~%4</translation>
+    </message>
+    <message>
+        <source>Hint: %1: ~%2, the only move</source>
+        <comment>HintOnlyMove</comment>
+        <translation>Savet: %1: ~%2, jedini potez</translation>
     </message>
     <message>
         <source>No hint now</source>

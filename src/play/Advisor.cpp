@@ -6,6 +6,7 @@
 #include "play/Game.h"
 #include "play/NewGameFlow.h"
 #include "play/SpokenSheet.h"
+#include "rules/RowScoring.h"
 
 namespace {
 
@@ -48,10 +49,10 @@ void Advisor::mnuGameHint_Click()
         return;
     }
     m_worker.decide(currentPosition(g), [this, asked = position(), stamp = DecisionStamp::of(g)](
-                                            const engine::Action &hint) { show(hint, asked, stamp); });
+                                            const engine::Advice &hint) { show(hint, asked, stamp); });
 }
 
-void Advisor::show(const engine::Action &hint, quint64 asked, const DecisionStamp &stamp)
+void Advisor::show(const engine::Advice &hint, quint64 asked, const DecisionStamp &stamp)
 {
     ChangeGuard guard(g);
     // the player moved on, or the game is another one: the hint is not for it
@@ -85,9 +86,15 @@ bool Advisor::retell(Language from, Language to)
     return true;
 }
 
-const engine::Action *Advisor::current() const
+const engine::Advice *Advisor::currentAdvice() const
 {
     return m_position != 0 && m_position == position() && !g.state.GameOver ? &m_hint : nullptr;
+}
+
+const engine::Action *Advisor::current() const
+{
+    const engine::Advice *advice = currentAdvice();
+    return advice ? &advice->best : nullptr;
 }
 
 bool Advisor::dieMarked(int die) const
@@ -105,36 +112,47 @@ bool Advisor::cellMarked(int player, int row, int col) const
         && a->col == col;
 }
 
-QString Advisor::describe(const engine::Action &a, Language language) const
+QString Advisor::moveWords(const engine::Action &a, Language language) const
 {
     const GameState &s = g.state;
-    QString what;
     switch (a.kind) {
     case engine::Action::Kind::None:
-        return text(Text::HintNone, language);
+        break;
     case engine::Action::Kind::Throw: {
         QStringList faces;
         for (int i = 0; i < s.dice(); ++i)
             if (a.keep[size_t(i)])
                 faces << QString::number(s.DiceValues[i]);
         if (s.ThrowNumber <= 1)
-            what = text(Text::HintThrow, language);
-        else if (faces.isEmpty())
-            what = text(Text::HintThrowAll, language);
-        else
-            what = filledText(Text::HintKeep, language, {faces.join(QStringLiteral(", "))});
-        break;
+            return text(Text::HintThrow, language);
+        if (faces.isEmpty())
+            return text(Text::HintThrowAll, language);
+        faces.sort(); // the faces kept, not the dice: the same keep reads the same
+        return filledText(Text::HintKeep, language, {faces.join(QLatin1Char(' '))});
     }
     case engine::Action::Kind::Announce:
-        what = filledText(Text::HintAnnounce, language, {text(rowName(a.row), language)});
-        break;
-    case engine::Action::Kind::Write:
+        return filledText(Text::HintAnnounce, language, {text(rowName(a.row), language)});
+    case engine::Action::Kind::Write: {
+        // a combination the dice do not make is crossed out
+        const bool cross = isCombinationRow(a.row) && scoreRow(countFaces(s.DiceValues, s.dice()), a.row) == 0;
+        const QString row = text(rowName(a.row), language);
         if (s.announcement.hasRow())
-            what = filledText(Text::HintWriteAnnounced, language, {text(rowName(a.row), language)});
-        else
-            what = filledText(Text::HintWrite, language,
-                              {text(rowName(a.row), language), text(SpokenSheet::columnName(columnKind(s.columns(), a.col)), language)});
-        break;
+            return filledText(cross ? Text::HintCrossAnnounced : Text::HintWriteAnnounced, language, {row});
+        return filledText(cross ? Text::HintCross : Text::HintWrite, language,
+                          {row, text(SpokenSheet::columnName(columnKind(s.columns(), a.col)), language)});
     }
-    return filledText(Text::HintExpected, language, {what, QString::number(qRound(a.expectedTotal))});
+    }
+    return {};
+}
+
+QString Advisor::describe(const engine::Advice &advice, Language language) const
+{
+    if (advice.best.kind == engine::Action::Kind::None)
+        return text(Text::HintNone, language);
+    auto total = [](const engine::Action &a) { return QString::number(qRound(a.expectedTotal)); };
+    if (!advice.alternative)
+        return filledText(Text::HintOnlyMove, language, {moveWords(advice.best, language), total(advice.best)});
+    return filledText(Text::HintExpected, language,
+                      {moveWords(advice.best, language), total(advice.best), moveWords(*advice.alternative, language),
+                       total(*advice.alternative)});
 }

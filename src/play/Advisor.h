@@ -25,13 +25,16 @@ public:
     // his total stays out of the best-score lists.
     void noteHintTaken(int player);
 
-    // The hint shown last, while the position it was given for still stands.
+    // The hint shown last, while the position it was given for still stands:
+    // the move, and with it the best other move.
     const engine::Action *current() const;
+    const engine::Advice *currentAdvice() const;
     bool dieMarked(int die) const;
     bool cellMarked(int player, int row, int col) const;
 
-    // The action in plain words, with the expected total.
-    QString describe(const engine::Action &action, Language language) const;
+    // The advice in plain words: the move and the sheet's expected final total
+    // after it, against the best other move and its total.
+    QString describe(const engine::Advice &advice, Language language) const;
     // The language changed: a hint on the message line is said again in the
     // new one. False when the line holds no hint.
     bool retell(Language from, Language to);
@@ -42,10 +45,12 @@ private:
     // armed or previewing (the sheet then shows a cell that is not written).
     bool offered() const;
     // The engine's answer for the position `asked`, at the moment `stamp`, has come.
-    void show(const engine::Action &hint, quint64 asked, const DecisionStamp &stamp);
+    void show(const engine::Advice &hint, quint64 asked, const DecisionStamp &stamp);
+    // One move in a few words ("write Full (free)", "keep 6 6, throw").
+    QString moveWords(const engine::Action &action, Language language) const;
 
     Game &g;
     EngineWorker m_worker;
-    engine::Action m_hint;
+    engine::Advice m_hint;
     quint64 m_position = 0; // 0: no hint shown
 };

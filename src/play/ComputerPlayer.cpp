@@ -43,11 +43,11 @@ bool ComputerPlayer::decisionReady()
     m_asked = now;
     m_worker.decide(
         currentPosition(g),
-        [this, now](const engine::Action &action) {
+        [this, now](const engine::Advice &advice) {
             if (!(DecisionStamp::of(g) == now))
                 return; // the game has moved on, or is another game: the answer is not for it
             m_asked.reset();
-            m_pending = action;
+            m_pending = advice.best;
             m_pendingFor = now;
             if (m_worker.background() && onAnswer)
                 onAnswer();

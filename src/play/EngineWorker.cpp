@@ -26,37 +26,39 @@ void EngineWorker::setBackground(bool background)
     m_background = background;
 }
 
+engine::Advice EngineWorker::advise(const engine::Position &position, const Hooks &hooks)
+{
+    if (hooks.before)
+        hooks.before();
+    const engine::Advice advice = m_engine.advise(position);
+    if (hooks.after)
+        hooks.after();
+    return advice;
+}
+
 engine::Action EngineWorker::decideNow(const engine::Position &position, const Hooks &hooks)
 {
     m_pool.waitForDone(); // the engine is not shared between threads
-    if (hooks.before)
-        hooks.before();
-    const engine::Action action = m_engine.decide(position);
-    if (hooks.after)
-        hooks.after();
-    return action;
+    return advise(position, hooks).best;
 }
 
 void EngineWorker::decide(const engine::Position &position, Answer answer, Hooks hooks)
 {
     ++m_unanswered;
     if (!m_background) {
-        const engine::Action action = decideNow(position, hooks);
+        m_pool.waitForDone(); // the engine is not shared between threads
+        const engine::Advice advice = advise(position, hooks);
         --m_unanswered;
-        answer(action);
+        answer(advice);
         return;
     }
     m_pool.start([this, position, answer = std::move(answer), hooks = std::move(hooks)]() mutable {
-        if (hooks.before)
-            hooks.before();
-        const engine::Action action = m_engine.decide(position);
-        if (hooks.after)
-            hooks.after();
+        const engine::Advice advice = advise(position, hooks);
         QMetaObject::invokeMethod(
             &m_receiver,
-            [this, action, answer = std::move(answer)] {
+            [this, advice, answer = std::move(answer)] {
                 --m_unanswered;
-                answer(action);
+                answer(advice);
             },
             Qt::QueuedConnection);
     });

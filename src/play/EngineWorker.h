@@ -26,7 +26,8 @@ public:
     void setBackground(bool background);
     bool background() const { return m_background; }
 
-    using Answer = std::function<void(const engine::Action &)>;
+    // The engine's choice, with its best alternative (which the Hint says).
+    using Answer = std::function<void(const engine::Advice &)>;
     // Called just before and just after the engine decides, on the thread
     // that decides: the benchmarks time the decisions with them.
     struct Hooks {
@@ -44,6 +45,9 @@ public:
     void deliverAnswers();
 
 private:
+    // The engine's advice, between the hooks, on the calling thread.
+    engine::Advice advise(const engine::Position &position, const Hooks &hooks);
+
     engine::Engine m_engine; // used by one thread at a time: the pool has one
     QObject m_receiver;      // answers reach the asking thread through its events
     QThreadPool m_pool;

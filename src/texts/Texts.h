@@ -75,9 +75,12 @@ enum class Text {
     HintedNotListed,
     ComputersFrame, ComputerLabel, MenuGameHint, MenuComputerSpeed,
     MenuSpeedSlow, MenuSpeedNormal, MenuSpeedFast, MenuSpeedInstant,
-    // the hint in the dice window's message line: %1 the dice to keep, a row,
-    // or a row and a column; %2 of HintExpected the sheet's expected final total
-    HintThrow, HintThrowAll, HintKeep, HintAnnounce, HintWrite, HintWriteAnnounced, HintExpected, HintNone,
+    // the hint in the dice window's message line. A move: %1 the dice to keep,
+    // a row, or a row and %2 its column. The line: %1 the best move and %2 the
+    // sheet's expected final total after it, %3 and %4 the same of the best
+    // other move
+    HintThrow, HintThrowAll, HintKeep, HintAnnounce, HintWrite, HintCross, HintWriteAnnounced, HintCrossAnnounced,
+    HintExpected, HintOnlyMove, HintNone,
     RowName0, RowName1, RowName2, RowName3, RowName4, RowName5, RowName7, RowName8,
     RowName10, RowName11, RowName12, RowName13,
     ColumnDown, ColumnFree, ColumnUp, ColumnMiddle, ColumnAnnounce, ColumnHand,

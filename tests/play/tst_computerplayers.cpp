@@ -389,7 +389,7 @@ private Q_SLOTS:
         const Action *hint = f.game.advisor.current();
         QVERIFY(hint);
         QVERIFY(*hint == ComputerPlayer(f.game).advise());
-        QCOMPARE(f.game.frmDices.lblTalk, f.game.advisor.describe(*hint, Language::English));
+        QCOMPARE(f.game.frmDices.lblTalk, f.game.advisor.describe(*f.game.advisor.currentAdvice(), Language::English));
         QVERIFY(f.game.state.hintTaken[1]);
 
         // asked, then a new game: nothing of it shows there
@@ -428,7 +428,7 @@ private Q_SLOTS:
             const Action *hint = h.game.advisor.current();
             QVERIFY(hint);
             QVERIFY(*hint == ComputerPlayer(h.game).advise());
-            QCOMPARE(h.game.frmDices.lblTalk, h.game.advisor.describe(*hint, Language::English));
+            QCOMPARE(h.game.frmDices.lblTalk, h.game.advisor.describe(*h.game.advisor.currentAdvice(), Language::English));
             QVERIFY(h.game.frmDices.lblTalk.contains(QString::number(qRound(hint->expectedTotal))));
             for (int d = 0; d < h.game.state.dice(); ++d)
                 QCOMPARE(h.game.advisor.dieMarked(d),
@@ -445,26 +445,84 @@ private Q_SLOTS:
         GameFixture f(1, 0);
         f.throwDice({6, 6, 6, 2, 3});
         f.game.advisor.mnuGameHint_Click();
-        const Action *hint = f.game.advisor.current();
-        QVERIFY(hint);
-        QCOMPARE(hint->kind, Action::Kind::Throw); // three sixes on an empty sheet: throw for more
-        QCOMPARE(f.game.frmDices.lblTalk,
-                 QStringLiteral("Hint: keep 6, 6, 6, throw again (total ~%1)").arg(qRound(hint->expectedTotal)));
+        const engine::Advice *advice = f.game.advisor.currentAdvice();
+        QVERIFY(advice && advice->alternative);
+        QCOMPARE(advice->best.kind, Action::Kind::Throw); // three sixes on an empty sheet: throw for more
+        const QString best = QString::number(qRound(advice->best.expectedTotal));
+        const QString other = QString::number(qRound(advice->alternative->expectedTotal));
+        const QString english = f.game.frmDices.lblTalk;
+        QVERIFY2(english.startsWith(QStringLiteral("Hint: keep 6 6 6, throw: ~%1; ").arg(best))
+                     && english.endsWith(QStringLiteral(": ~%1").arg(other)),
+                 qPrintable(english));
         // the line follows a change of language at once
         MainMenu menu(f.game);
         menu.mnuSerbian_Click();
-        const QString serbian = QStringLiteral("Savet: sacuvaj 6, 6, 6, bacaj (zbir ~%1)").arg(qRound(hint->expectedTotal));
-        QCOMPARE(f.game.frmDices.lblTalk, serbian);
+        const QString serbian = f.game.frmDices.lblTalk;
+        QVERIFY2(serbian.startsWith(QStringLiteral("Savet: sacuvaj 6 6 6, bacaj: ~%1; ").arg(best))
+                     && serbian.endsWith(QStringLiteral(": ~%1").arg(other)),
+                 qPrintable(serbian));
         f.game.advisor.mnuGameHint_Click();
         QCOMPARE(f.game.frmDices.lblTalk, serbian);
         menu.mnuEnglish_Click();
-        QVERIFY(f.game.frmDices.lblTalk.startsWith(QStringLiteral("Hint: keep 6, 6, 6")));
+        QCOMPARE(f.game.frmDices.lblTalk, english);
         menu.mnuSerbian_Click();
         // once the position moves on, the marks go
         f.game.dice.User_Dice_Click(3);
         f.throwDice({1, 1});
         QVERIFY(!f.game.advisor.current());
         QVERIFY(!f.game.advisor.dieMarked(0));
+    }
+
+    void hintWeighsTheBestOtherMove_data()
+    {
+        QTest::addColumn<QList<int>>("open"); // the rows left in the free column, the rest of the sheet full
+        QTest::addColumn<QList<int>>("dice"); // after the third throw; none: before the first
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("serbian");
+        // %1 the best move's total, %2 the other's
+        QTest::newRow("a made Zarn against crossing Straight")
+            << QList<int>{Straight, ZarnRow} << QList<int>{6, 6, 6, 6, 6}
+            << "Hint: write Zarn (free): ~%1; cross Straight (free): ~%2"
+            << "Savet: upisi zarn (slobodna): ~%1; precrtaj kentu (slobodna): ~%2";
+        QTest::newRow("the last cell, crossed") << QList<int>{ZarnRow} << QList<int>{1, 2, 3, 4, 6}
+                                                << "Hint: cross Zarn (free): ~%1, the only move"
+                                                << "Savet: precrtaj zarn (slobodna): ~%1, jedini potez";
+        QTest::newRow("the last cell, written") << QList<int>{Fours} << QList<int>{4, 4, 1, 2, 3}
+                                                << "Hint: write Fours (free): ~%1, the only move"
+                                                << "Savet: upisi cetvorke (slobodna): ~%1, jedini potez";
+        QTest::newRow("before the first throw") << QList<int>{Straight, ZarnRow} << QList<int>{}
+                                                << "Hint: throw: ~%1, the only move"
+                                                << "Savet: bacaj: ~%1, jedini potez";
+    }
+
+    // Fixed positions: the line names the best move and the best other one
+    // with the totals the engine gives them, in either language, or says that
+    // there is only one move.
+    void hintWeighsTheBestOtherMove()
+    {
+        QFETCH(QList<int>, open);
+        QFETCH(QList<int>, dice);
+        QFETCH(QString, english);
+        QFETCH(QString, serbian);
+        GameFixture f(1, 0);
+        for (int col = 0; col < 4; ++col)
+            f.fillColumn(col, col == 1 ? open : QList<int>{});
+        if (!dice.isEmpty())
+            for (int t = 0; t < 3; ++t)
+                f.throwDice(dice);
+        f.game.advisor.mnuGameHint_Click();
+        const engine::Advice *advice = f.game.advisor.currentAdvice();
+        QVERIFY(advice);
+        auto filled = [&](const QString &line) {
+            QString out = line.arg(qRound(advice->best.expectedTotal));
+            return advice->alternative ? out.arg(qRound(advice->alternative->expectedTotal)) : out;
+        };
+        QCOMPARE(f.game.frmDices.lblTalk, filled(english));
+        MainMenu menu(f.game);
+        menu.mnuSerbian_Click();
+        QCOMPARE(f.game.frmDices.lblTalk, filled(serbian));
+        if (open.size() == 1) // the last cell, written as the other columns have it: the total is certain
+            QCOMPARE(qRound(advice->best.expectedTotal), 4 * GameFixture::FilledColumn);
     }
 
     void hintIsRefusedWhileCheckIsUnderWay_data()

@@ -81,7 +81,7 @@ private Q_SLOTS:
             QCOMPARE(text(id, Language::Serbian), unescaped(fields[2]));
             ++compared;
         }
-        QCOMPARE(compared, 227);
+        QCOMPARE(compared, 230);
     }
 
     // Each name appears once in the table and is the key its translations are
