@@ -144,11 +144,18 @@ void DiceView::layoutControls()
         buttons[i]->setFont(buttonFont);
         place(buttons[i], ButtonLefts[i], ButtonTop, ButtonWidth, ButtonHeight);
     }
+    // three lines, centred where the buttons are: a hint names two moves
+    place(m_talk, 420, 0, 3450, 900);
+    // a line longer than that (a long row and column name twice) takes a
+    // smaller letter rather than lose its end
     QFont talkFont = font();
-    talkFont.setPixelSize(qMax(7, qRound(210 * s)));
     talkFont.setBold(true);
-    m_talk->setFont(talkFont);
-    place(m_talk, 420, 150, 3450, 600);
+    for (int pixels = qMax(7, qRound(210 * s));; --pixels) {
+        talkFont.setPixelSize(pixels);
+        m_talk->setFont(talkFont);
+        if (pixels <= 7 || m_talk->heightForWidth(m_talk->width()) <= m_talk->height())
+            break;
+    }
     for (int i = 0; i < 6; ++i)
         place(m_dice[i], DieLefts[i], DieTop, DieWidth, DieHeight);
 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "GameFixture.h"
 #include "ShellFixture.h"
+#include "play/Advisor.h"
 #include "play/ComputerTurns.h"
 #include "play/Move.h"
 #include "play/TurnFlow.h"
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void rowLabelsShowTheSymbols();
     void columnCaptionsFitTheirColumns_data();
     void columnCaptionsFitTheirColumns();
+    void hintFitsTheMessageLine_data();
+    void hintFitsTheMessageLine();
 };
 
 void TestPlaying::clickOnCellWrites()
@@ -527,6 +531,74 @@ void TestPlaying::columnCaptionsFitTheirColumns()
         QVERIFY(ink.height() >= 6 * scale);
     }
     QCOMPARE(captions, columns == 6 ? 2 : 1);
+}
+
+void TestPlaying::hintFitsTheMessageLine_data()
+{
+    QTest::addColumn<int>("columnsOption");
+    QTest::addColumn<bool>("serbian");
+    QTest::addColumn<qreal>("scale");
+    for (int option : {0, 2})
+        for (bool serbian : {false, true})
+            for (qreal scale : {0.75, 1.0, 1.5})
+                QTest::newRow(qPrintable(QStringLiteral("variant %1, %2, x%3")
+                                             .arg(option + 1).arg(serbian ? "Serbian" : "English").arg(scale)))
+                    << option << serbian << scale;
+}
+
+// Every move a hint can name, each set against itself with four-digit totals
+// (the longest line names the longest move twice): the message line holds
+// the whole line, in letters at least four fifths of their usual size.
+void TestPlaying::hintFitsTheMessageLine()
+{
+    QFETCH(int, columnsOption);
+    QFETCH(bool, serbian);
+    QFETCH(qreal, scale);
+    GameFixture f(1, columnsOption);
+    const int nod = f.game.state.dice();
+    f.throwDice(QList<int>{1, 1, 2, 2, 3, 3}.mid(0, nod)); // no combination: those read "cross"
+    DiceView view(f.game);
+    view.resize(view.sizeHint() * scale);
+    std::vector<engine::Action> moves;
+    for (int row = 0; row <= ZarnRow; ++row) {
+        if (isSumRow(row))
+            continue;
+        for (int col = 0; col < f.game.state.columns(); ++col) {
+            engine::Action write;
+            write.kind = engine::Action::Kind::Write;
+            write.row = row;
+            write.col = col;
+            moves.push_back(write);
+        }
+        engine::Action announce;
+        announce.kind = engine::Action::Kind::Announce;
+        announce.row = row;
+        announce.col = announceColumn(f.game.state.columns());
+        moves.push_back(announce);
+    }
+    engine::Action keep;
+    keep.kind = engine::Action::Kind::Throw;
+    for (int i = 0; i < nod - 1; ++i)
+        keep.keep[size_t(i)] = true;
+    moves.push_back(keep);
+    view.refresh(); // "Choose dices to keep": the usual letters
+    const QLabel *label = view.lblTalk();
+    const int usual = label->font().pixelSize();
+    QVERIFY(usual >= 7);
+    int longest = 0;
+    for (engine::Action &move : moves) {
+        move.expectedTotal = 1888;
+        const QString line = f.game.advisor.describe({move, move}, serbian ? Language::Serbian : Language::English);
+        longest = std::max(longest, int(line.size()));
+        f.game.frmDices.lblTalk = line;
+        f.game.frmDices.lblTalkVisible = true;
+        view.refresh();
+        QVERIFY2(label->heightForWidth(label->width()) <= label->height() && label->font().pixelSize() * 5 >= usual * 4,
+                 qPrintable(QStringLiteral("%1: needs %2 px, has %3x%4, letters %5 px of %6")
+                                .arg(line).arg(label->heightForWidth(label->width())).arg(label->width())
+                                .arg(label->height()).arg(label->font().pixelSize()).arg(usual)));
+    }
+    QVERIFY(longest > 60); // the rows and columns with the longest names are among them
 }
 
 QTEST_MAIN(TestPlaying)
