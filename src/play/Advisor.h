@@ -14,7 +14,7 @@ class Game;
 // shows when the engine's answer comes, if the turn still stands where it was asked.
 class Advisor {
 public:
-    explicit Advisor(Game &game) : g(game) {}
+    explicit Advisor(Game &game) : g(game), m_worker(engine::rowWorth(), EngineWorker::Answers::ChoiceAndAlternative) {}
 
     void mnuGameHint_Click();
     // Decisions on a thread of their own (the program), or at once (the default).

@@ -5,8 +5,7 @@
 
 #include <utility>
 
-EngineWorker::EngineWorker(const engine::WorthTable &table)
-    : m_engine(table)
+EngineWorker::EngineWorker(const engine::WorthTable &table, Answers answers) : m_engine(table), m_answers(answers)
 {
     // one thread: the engine keeps the turn it solved last, and decisions follow one another
     m_pool.setMaxThreadCount(1);
@@ -30,7 +29,10 @@ engine::Advice EngineWorker::advise(const engine::Position &position, const Hook
 {
     if (hooks.before)
         hooks.before();
-    const engine::Advice advice = m_engine.advise(position);
+    // the alternative costs a little more; only the Hint asks for it
+    const engine::Advice advice = m_answers == Answers::ChoiceAndAlternative
+                                      ? m_engine.advise(position)
+                                      : engine::Advice{m_engine.decide(position), {}};
     if (hooks.after)
         hooks.after();
     return advice;

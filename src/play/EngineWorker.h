@@ -17,7 +17,10 @@
 // decide() returns. Whether an answer still fits the game is the asker's to judge.
 class EngineWorker {
 public:
-    explicit EngineWorker(const engine::WorthTable &table = engine::rowWorth());
+    // What the answers hold: the engine's choice alone (the computer seats), or
+    // with its best alternative (the Hint, which says both).
+    enum class Answers { Choice, ChoiceAndAlternative };
+    explicit EngineWorker(const engine::WorthTable &table = engine::rowWorth(), Answers answers = Answers::Choice);
     // A decision under way is finished and its answer thrown away.
     ~EngineWorker();
     EngineWorker(const EngineWorker &) = delete;
@@ -26,7 +29,7 @@ public:
     void setBackground(bool background);
     bool background() const { return m_background; }
 
-    // The engine's choice, with its best alternative (which the Hint says).
+    // The engine's choice, with its best alternative when the worker gives them.
     using Answer = std::function<void(const engine::Advice &)>;
     // Called just before and just after the engine decides, on the thread
     // that decides: the benchmarks time the decisions with them.
@@ -49,7 +52,8 @@ private:
     engine::Advice advise(const engine::Position &position, const Hooks &hooks);
 
     engine::Engine m_engine; // used by one thread at a time: the pool has one
-    QObject m_receiver;      // answers reach the asking thread through its events
+    Answers m_answers;
+    QObject m_receiver; // answers reach the asking thread through its events
     QThreadPool m_pool;
     bool m_background = false;
     int m_unanswered = 0;
