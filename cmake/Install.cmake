@@ -87,6 +87,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# a plugin Qt loads at run time, which dpkg-shlibdeps cannot see: the statistics database's driver
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 include(CPack)
 
 # The install tree, checked in a scratch prefix; the desktop entry and the

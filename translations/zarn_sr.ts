@@ -998,6 +998,111 @@
         <translation>upisati %1, kolona %2</translation>
     </message>
     <message>
+        <source>&amp;Statistics</source>
+        <comment>MenuResultsStatistics</comment>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <comment>StatisticsCaption</comment>
+        <translation>Statistika</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <comment>StatisticsPlayerColumn</comment>
+        <translation>Igrac</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <comment>StatisticsVariantColumn</comment>
+        <translation>Igra</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <comment>StatisticsGamesColumn</comment>
+        <translation>Partije</translation>
+    </message>
+    <message>
+        <source>Mean total</source>
+        <comment>StatisticsMeanColumn</comment>
+        <translation>Prosecan zbir</translation>
+    </message>
+    <message>
+        <source>Best total</source>
+        <comment>StatisticsBestColumn</comment>
+        <translation>Najbolji zbir</translation>
+    </message>
+    <message>
+        <source>Points lost per game</source>
+        <comment>StatisticsLostColumn</comment>
+        <translation>Izgubljeno po partiji</translation>
+    </message>
+    <message>
+        <source>Played by the computer</source>
+        <comment>StatisticsComputerSeats</comment>
+        <translation>Igrao racunar</translation>
+    </message>
+    <message>
+        <source>No game has been finished yet. Every game played to its end is counted here.</source>
+        <comment>StatisticsNone</comment>
+        <translation>Jos nijedna partija nije zavrsena. Ovde se broji svaka partija odigrana do kraja.</translation>
+    </message>
+    <message>
+        <source>Points lost: the expected points each game lost against the engine&apos;s best moves, as Game &gt; Review counts them; the mean of the games reviewed (their number in brackets when not all were).</source>
+        <comment>StatisticsLostNote</comment>
+        <translation>Izgubljeno: ocekivani poeni koje je partija izgubila prema najboljim potezima racunara, kao u analizi partije; prosek analiziranih partija (njihov broj u zagradi kada nisu sve).</translation>
+    </message>
+    <message>
+        <source>Games of this run not yet in the database: %1. They are shown here and written as soon as it can be used.</source>
+        <comment>StatisticsHeldNote</comment>
+        <translation>Partije iz ovog pokretanja koje jos nisu u bazi: %1. Prikazane su ovde i bice upisane cim baza bude upotrebljiva.</translation>
+    </message>
+    <message>
+        <source>Rows of the database left out because they hold values no game can have: %1.</source>
+        <comment>StatisticsSkipped</comment>
+        <translation>Redovi baze izostavljeni jer sadrze vrednosti koje nijedna partija ne moze imati: %1.</translation>
+    </message>
+    <message>
+        <source>%1, %2: the total of each game (dashed: the mean)</source>
+        <comment>StatisticsChartTitle</comment>
+        <translation>%1, %2: zbir svake partije (isprekidano: prosek)</translation>
+    </message>
+    <message>
+        <source>game</source>
+        <comment>StatisticsGameAxis</comment>
+        <translation>partija</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <comment>StatisticsClose</comment>
+        <translation>&amp;Zatvori</translation>
+    </message>
+    <message>
+        <source>The statistics database %1 is in use by another program.</source>
+        <comment>StatisticsLocked</comment>
+        <translation>Bazu statistike %1 koristi drugi program.</translation>
+    </message>
+    <message>
+        <source>The statistics database %1 cannot be used: %2. It was left as it is; move it away, and Zarn starts a new one.</source>
+        <comment>StatisticsUnreadable</comment>
+        <translation>Baza statistike %1 ne moze da se koristi: %2. Ostavljena je kakva jeste; sklonite je, i Zarn ce zapoceti novu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is not Zarn&apos;s statistics database: it holds tables of another program. It was left as it is; move it away, and Zarn starts a new one.</source>
+        <comment>StatisticsForeign</comment>
+        <translation>Datoteka %1 nije Zarnova baza statistike: sadrzi tabele drugog programa. Ostavljena je kakva jeste; sklonite je, i Zarn ce zapoceti novu.</translation>
+    </message>
+    <message>
+        <source>The statistics database %1 was written by a newer Zarn (its layout %2, this program knows up to %3). It was left as it is.</source>
+        <comment>StatisticsNewer</comment>
+        <translation>Bazu statistike %1 je pisao noviji Zarn (njen raspored %2, ovaj program zna do %3). Ostavljena je kakva jeste.</translation>
+    </message>
+    <message>
+        <source>The results of the games are kept while Zarn runs and written there as soon as it can be used.</source>
+        <comment>StatisticsHeld</comment>
+        <translation>Rezultati partija se cuvaju dok Zarn radi i bice upisani cim baza bude upotrebljiva.</translation>
+    </message>
+    <message>
         <source>English</source>
         <comment>LanguageName</comment>
         <translation>Srpski</translation>

@@ -186,6 +186,8 @@ void TurnFlow::CheckGameEnd()
         g.ui.message(g.tr(Text::NoHighScores), QStringLiteral("Zarn"));
     }
     s.GameOver = true;
+    if (g.results)
+        g.results->recordStatistics();
 }
 
 void TurnFlow::cmdCheck_Click()

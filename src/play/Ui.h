@@ -46,13 +46,15 @@ public:
     virtual void aboutToAct() {}
 };
 
-// Where a finished game leaves its results: the best-score list of the variant
-// and the duel tally. The files behind them belong to the store.
+// Where a finished game leaves its results: the best-score list of the variant,
+// the duel tally and the statistics. The files behind them belong to the store.
 class ResultsRecorder {
 public:
     virtual ~ResultsRecorder() = default;
     virtual void UpdateBestScores() = 0;
     virtual void UpdateDuelScore() = 0;
+    // Every finished game, whether or not it may enter the best-score list.
+    virtual void recordStatistics() = 0;
 };
 
 // Starts the network part of a new game (settings, connection, the variant from

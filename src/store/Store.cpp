@@ -13,6 +13,7 @@ Store::Store(Game &game)
     , frmSco(game, *this)
     , duel(game, *this)
     , frmDuel(game, *this)
+    , statistics(game)
     , g(game)
 {
     // an entry on view belongs to the game it was opened in
@@ -100,6 +101,12 @@ void Store::UpdateBestScores()
 {
     ChangeGuard guard(g);
     bestScores.UpdateBestScores();
+}
+
+void Store::recordStatistics()
+{
+    ChangeGuard guard(g);
+    statistics.recordFinishedGame();
 }
 
 void Store::UpdateDuelScore()

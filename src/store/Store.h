@@ -8,6 +8,7 @@
 #include "store/FileAccess.h"
 #include "store/SavedGameFlow.h"
 #include "store/ScoreFile.h"
+#include "store/StatisticsRecorder.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -49,6 +50,7 @@ public:
 
     void UpdateBestScores() override;
     void UpdateDuelScore() override;
+    void recordStatistics() override;
 
     QString StartupDir;
     QString GameFileName;                // the saved game in use; a new game forgets it
@@ -62,6 +64,7 @@ public:
     BestScoresWindow frmSco;
     DuelScores duel;
     DuelWindow frmDuel;
+    StatisticsRecorder statistics; // kept once the program names its folder
 
 private:
     QString chooseFolder(const QString &startupDir, const QString &fallbackDir);

@@ -97,6 +97,12 @@ enum class Text {
     ReviewKeep, ReviewThrowAll, ReviewAnnounce, ReviewWrite,
     // the name a language calls itself, in the Language menu of a further language
     LanguageName,
+    // the statistics and their database: %1 of a problem is the file
+    MenuResultsStatistics, StatisticsCaption, StatisticsPlayerColumn, StatisticsVariantColumn,
+    StatisticsGamesColumn, StatisticsMeanColumn, StatisticsBestColumn, StatisticsLostColumn,
+    StatisticsComputerSeats, StatisticsNone, StatisticsLostNote, StatisticsHeldNote, StatisticsSkipped,
+    StatisticsChartTitle, StatisticsGameAxis, StatisticsClose,
+    StatisticsLocked, StatisticsUnreadable, StatisticsForeign, StatisticsNewer, StatisticsHeld,
     Count // the number of texts; keep it last
 };
 

@@ -9,9 +9,11 @@
 #include "play/RecordReplay.h"
 #include "play/TurnFlow.h"
 #include "play/UndoFlow.h"
+#include "store/StatisticsRecorder.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -234,7 +236,20 @@ void TestNetGame::wholeGame()
         QCOMPARE(c.results.duel.size(), 1);
         QCOMPARE(c.results.bestScores, t.copy(1).results.bestScores);
         QCOMPARE(c.results.duel, t.copy(1).results.duel);
+        QCOMPARE(c.results.statistics, t.copy(1).results.bestScores);
         QVERIFY(c.ui.messages.isEmpty());
+        // the statistics of each copy keep its own player, so copies that
+        // share a data folder count each seat once
+        QTemporaryDir data;
+        {
+            StatisticsRecorder statistics(c.game);
+            statistics.keepIn(data.path());
+            statistics.recordFinishedGame();
+            const StatisticsRecorder::Reading kept = statistics.read();
+            QCOMPARE(kept.games.size(), 1);
+            QCOMPARE(kept.games[0].player, c.game.PlayerNames[c.player()].trimmed());
+            QCOMPARE(kept.games[0].total, c.game.sheet(c.player()).result.value_or(-1));
+        }
         // every copy's record plays again to its sheets
         QVERIFY(c.game.record.complete());
         QVERIFY(replaysTo(c.game.record, savedPositionOf(c.game)));

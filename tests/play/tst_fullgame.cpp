@@ -16,6 +16,7 @@ struct TurnCounter : ResultsRecorder {
     int bestScores = 0;
     void UpdateBestScores() override { ++bestScores; }
     void UpdateDuelScore() override {}
+    void recordStatistics() override {}
 };
 
 } // namespace

@@ -9,12 +9,15 @@
 
 namespace {
 
-// Counts what a finished game leaves for the best-score lists and the duel tally.
+// Counts what a finished game leaves for the best-score lists, the duel tally
+// and the statistics.
 struct CountingRecorder : ResultsRecorder {
     int bestScores = 0;
     int duels = 0;
+    int statistics = 0;
     void UpdateBestScores() override { ++bestScores; }
     void UpdateDuelScore() override { ++duels; }
+    void recordStatistics() override { ++statistics; }
 };
 
 } // namespace
@@ -97,10 +100,12 @@ private Q_SLOTS:
         QVERIFY(!f.game.state.GameOver);
         QCOMPARE(f.game.state.CurrentPlayer, 2);
         QCOMPARE(recorder.bestScores, 0);
+        QCOMPARE(recorder.statistics, 0);
         f.writeTurn(Straight, 0, {2, 3, 4, 5, 6});
         QVERIFY(f.game.state.GameOver);
         QCOMPARE(recorder.bestScores, 1);
         QCOMPARE(recorder.duels, 1);
+        QCOMPARE(recorder.statistics, 1);
     }
 
     void tooManySavesSkipTheBestScores()
@@ -113,6 +118,7 @@ private Q_SLOTS:
         f.writeTurn(ZarnRow, 3, {3, 3, 3, 3, 3, 1});
         QVERIFY(f.game.state.GameOver);
         QCOMPARE(recorder.bestScores, 0);
+        QCOMPARE(recorder.statistics, 1); // the statistics keep every finished game
         QCOMPARE(f.ui.messages.size(), 1);
         QVERIFY(f.ui.messages.first().endsWith(
             QStringLiteral("You cannot reach high scores, because you've already made your bonus of number of saving this game !")));

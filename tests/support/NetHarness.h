@@ -40,15 +40,17 @@ inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
 }
 
 // Records the end of a game: the grand totals of every sheet when the best
-// scores and the duel tally were asked to update.
+// scores, the duel tally and the statistics were asked to update.
 class RecordingResults : public ResultsRecorder {
 public:
     explicit RecordingResults(Game &game) : m_game(game) {}
     void UpdateBestScores() override { bestScores << totals(); }
     void UpdateDuelScore() override { duel << totals(); }
+    void recordStatistics() override { statistics << totals(); }
 
     QStringList bestScores;
     QStringList duel;
+    QStringList statistics;
 
 private:
     QString totals() const
