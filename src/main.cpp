@@ -22,6 +22,9 @@ int main(int argc, char *argv[])
     RandomDiceSource dice; // seeded from the clock, once per run
     Remembered remembered; // the player's names, server and game folder of earlier runs
     ZarnApp zarn(ui, dice, &remembered);
-    zarn.start(QDir::currentPath(), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    // the per-user data folder takes the score files when the start folder
+    // cannot be written, and always keeps the statistics
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    zarn.start(QDir::currentPath(), dataDir, dataDir);
     return app.exec();
 }

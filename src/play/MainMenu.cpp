@@ -81,7 +81,8 @@ constexpr Switched SwitchedCaptions[] = {
     {E::mnuGameExit, Text::MenuGameExit}, {E::mnuResults, Text::MenuResults},
     {E::mnuBestScores, Text::MenuBestScores}, {E::mnuBestScores1, Text::MenuBestScores1},
     {E::mnuBestScores2, Text::MenuBestScores2}, {E::mnuBestScores3, Text::MenuBestScores3},
-    {E::mnuDuelScores, Text::MenuDuelScores}, {E::mnuShow, Text::MenuShow},
+    {E::mnuDuelScores, Text::MenuDuelScores}, {E::mnuResultsStatistics, Text::MenuResultsStatistics},
+    {E::mnuShow, Text::MenuShow},
     {E::mnuPercentage, Text::MenuPercentage}, {E::mnuOptionsDuel, Text::MenuOptionsDuel},
     {E::mnuGameHint, Text::MenuGameHint}, {E::mnuGameReplay, Text::MenuGameReplay},
     {E::mnuGameReview, Text::MenuGameReview}, {E::mnuComputerSpeed, Text::MenuComputerSpeed},
@@ -136,7 +137,9 @@ bool MainMenu::checked(Entry entry) const
 
 bool MainMenu::visible(Entry entry) const
 {
-    return entry != mnuResultsLine1 && entry != mnuResultsStatistics && entry != mnuOptionsStatistics;
+    // Results > Statistics opens the statistics of the games kept; the Options
+    // entry of the same name (a new game without the names dialog) stays hidden.
+    return entry != mnuOptionsStatistics;
 }
 
 bool MainMenu::enabled(Entry entry) const

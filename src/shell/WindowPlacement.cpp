@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/WindowPlacement.h"
 
+#include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
@@ -22,4 +23,11 @@ void placeCentredOn(QWidget *window, const QWidget *anchor)
         placed.moveTop(std::max(area.top(), std::min(placed.top(), area.bottom() + 1 - placed.height())));
     }
     window->move(placed.topLeft());
+}
+
+void sizeWithin(QWidget *window, const QWidget *anchor, int width, int height)
+{
+    const QScreen *screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+    const QRect room = screen->availableGeometry();
+    window->resize(std::min(width, room.width() - 40), std::min(height, room.height() - 100));
 }

@@ -45,8 +45,10 @@ ZarnApp::~ZarnApp()
         m_shellUi->setMessageSink({});
 }
 
-void ZarnApp::start(const QString &startupDir, const QString &fallbackDir)
+void ZarnApp::start(const QString &startupDir, const QString &fallbackDir, const QString &dataDir)
 {
+    if (!dataDir.isEmpty())
+        store.statistics.keepIn(dataDir);
     window.show();
     if (game.remembered && !game.remembered->refusedFile().isEmpty())
         game.ui.message(filledText(Text::SettingsNotOrdinary, game.language(),

@@ -35,8 +35,9 @@ public:
     ZarnApp &operator=(const ZarnApp &) = delete;
 
     // Shows the main window and starts the first game; the best-score and
-    // duel files live in `startupDir`, or in `fallbackDir` when that cannot be written.
-    void start(const QString &startupDir, const QString &fallbackDir = QString());
+    // duel files live in `startupDir`, or in `fallbackDir` when that cannot be
+    // written. Finished games are kept for the statistics in `dataDir`, when given.
+    void start(const QString &startupDir, const QString &fallbackDir = QString(), const QString &dataDir = QString());
 
     Game game;
     Store store;  // saved games, best-score lists, duel tally

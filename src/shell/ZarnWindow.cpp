@@ -14,6 +14,7 @@
 #include "shell/Pictures.h"
 #include "shell/ReplayWindow.h"
 #include "shell/ReviewWindow.h"
+#include "shell/StatisticsWindow.h"
 #include "shell/ScoreWindows.h"
 #include "shell/SheetPrinter.h"
 #include "shell/SheetView.h"
@@ -108,6 +109,7 @@ ZarnWindow::~ZarnWindow()
     delete m_about;
     delete m_replay;
     delete m_review;
+    delete m_statistics;
     delete m_printer;
     if (m_store.fileChooser == m_fileDialogs)
         m_store.fileChooser = nullptr;
@@ -335,6 +337,7 @@ void ZarnWindow::refresh()
     syncSheets(newGame);
     syncDiceWindow(newGame);
     syncScoreWindows();
+    refreshStatistics();
     arrangeMainWindow(newGame);
     syncDialogs();
     m_help->setLanguage(m_game.language());
@@ -352,6 +355,8 @@ void ZarnWindow::closeEvent(QCloseEvent *event)
         m_replay->close();
     if (m_review)
         m_review->close();
+    if (m_statistics)
+        m_statistics->close();
     for (QWidget *child : m_about->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (child->isWindow())
             child->close();

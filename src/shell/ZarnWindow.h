@@ -24,6 +24,7 @@ class QMdiSubWindow;
 class QMenu;
 class ReplayWindow;
 class ReviewWindow;
+class StatisticsWindow;
 class QToolButton;
 class GameRecord;
 class SheetPrinter;
@@ -61,6 +62,8 @@ public:
     ReplayWindow *replayWindow() const { return m_replay; }
     // The review window; none until a review was first asked for.
     ReviewWindow *reviewWindow() const { return m_review; }
+    // The statistics window; none until Results > Statistics was first chosen.
+    StatisticsWindow *statisticsWindow() const { return m_statistics; }
     // Beside the menus once a game is over: opens its review.
     QToolButton *reviewOffer() const { return m_reviewOffer; }
     SheetPrinter &printer() { return *m_printer; }
@@ -93,6 +96,9 @@ private:
     // Game > Review: the engine's view of the game on the table.
     void showReview();
     void printReview();
+    // Results > Statistics: the games kept, read again whenever more were kept.
+    void showStatistics();
+    void refreshStatistics();
 
     void syncSheets(bool &newGame);
     void syncDiceWindow(bool newGame);
@@ -143,6 +149,8 @@ private:
     AboutWindow *m_about;
     ReplayWindow *m_replay = nullptr;
     ReviewWindow *m_review = nullptr;
+    StatisticsWindow *m_statistics = nullptr;
+    int m_statisticsRevision = -1; // of the reading on show
     QToolButton *m_reviewOffer = nullptr;
     SheetPrinter *m_printer;
     GameFileDialogs *m_fileDialogs;

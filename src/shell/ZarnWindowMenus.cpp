@@ -119,6 +119,7 @@ void ZarnWindow::onMenu(MainMenu::Entry entry)
     case MainMenu::mnuGameSave: m_store.savedGames.mnuGameSave_Click(); break;
     case MainMenu::mnuGameSaveAs: m_store.savedGames.mnuGameSaveAs_Click(); break;
     case MainMenu::mnuDuelScores: m_store.showDuel(); break;
+    case MainMenu::mnuResultsStatistics: showStatistics(); break;
     case MainMenu::mnuGamePrint: m_printer->PrintSheet(m_mdi->activeSubWindow()); break;
     case MainMenu::mnuGive: giveUp(); break;
     case MainMenu::mnuGameHint: m_game.advisor.mnuGameHint_Click(); break;

@@ -8,9 +8,6 @@
 #include "shell/SheetPrinter.h"
 #include "shell/WindowPlacement.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWindow>
 
 // The replay and the review of the game on the table, each in a window of its
 // own beside the main window; both work on a copy of the record, so the game
@@ -24,15 +21,6 @@ QStringList namesOf(const Game &game)
     for (int p = 1; p <= game.sheetCount(); ++p)
         names << game.PlayerNames[p];
     return names;
-}
-
-// As large as the screen allows, up to what the window needs.
-void sizeWithin(QWidget *window, const QWidget *anchor, int width, int height)
-{
-    QScreen *screen = anchor->windowHandle() && anchor->windowHandle()->screen() ? anchor->windowHandle()->screen()
-                                                                                  : QGuiApplication::primaryScreen();
-    const QRect room = screen->availableGeometry();
-    window->resize(qMin(width, room.width() - 40), qMin(height, room.height() - 100)); // room for the frame
 }
 
 } // namespace

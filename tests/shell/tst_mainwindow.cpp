@@ -143,8 +143,8 @@ void TestMainWindow::menuEntries_data()
     QTest::newRow("Best 2") << int(MainMenu::mnuBestScores2) << "4 Columns, 6 Dices" << "Ctrl+F2" << true << false;
     QTest::newRow("Best 3") << int(MainMenu::mnuBestScores3) << "6 Columns, 6 Dices" << "Ctrl+F3" << true << false;
     QTest::newRow("Duel Scores") << int(MainMenu::mnuDuelScores) << "&Duel Scores" << "" << true << false;
-    QTest::newRow("Results line") << int(MainMenu::mnuResultsLine1) << "" << "" << false << false;
-    QTest::newRow("Results statistics") << int(MainMenu::mnuResultsStatistics) << "&Statistics" << "" << false << false;
+    QTest::newRow("Results line") << int(MainMenu::mnuResultsLine1) << "" << "" << true << false;
+    QTest::newRow("Results statistics") << int(MainMenu::mnuResultsStatistics) << "&Statistics" << "" << true << false;
     QTest::newRow("Show") << int(MainMenu::mnuShow) << "&Options" << "" << true << false;
     QTest::newRow("Percentage") << int(MainMenu::mnuPercentage) << "&Percentage" << "" << true << true;
     QTest::newRow("Duel Score") << int(MainMenu::mnuOptionsDuel) << "&Duel Score" << "" << true << true;
