@@ -1083,6 +1083,11 @@
         <translation>Bazu statistike %1 koristi drugi program.</translation>
     </message>
     <message>
+        <source>The statistics cannot be kept in %1: Qt&apos;s SQLite driver (the package libqt6sql6-sqlite) is not installed.</source>
+        <comment>StatisticsNoDriver</comment>
+        <translation>Statistika ne moze da se cuva u %1: Qt-ov SQLite drajver (paket libqt6sql6-sqlite) nije instaliran.</translation>
+    </message>
+    <message>
         <source>The statistics database %1 cannot be used: %2. It was left as it is; move it away, and Zarn starts a new one.</source>
         <comment>StatisticsUnreadable</comment>
         <translation>Baza statistike %1 ne moze da se koristi: %2. Ostavljena je kakva jeste; sklonite je, i Zarn ce zapoceti novu.</translation>

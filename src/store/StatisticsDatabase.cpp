@@ -42,6 +42,10 @@ public:
     Session(const QString &connection, const QString &path)
         : m_db(QSqlDatabase::database(connection, false))
     {
+        if (!QSqlDatabase::isDriverAvailable(Driver)) {
+            problem = FileProblem{Text::StatisticsNoDriver, {}};
+            return;
+        }
         if (!isMissing(path) && !QFileInfo(path).isFile()) {
             problem = FileProblem{Text::FileNotOrdinary, {}};
             return;

@@ -102,7 +102,7 @@ enum class Text {
     StatisticsGamesColumn, StatisticsMeanColumn, StatisticsBestColumn, StatisticsLostColumn,
     StatisticsComputerSeats, StatisticsNone, StatisticsLostNote, StatisticsHeldNote, StatisticsSkipped,
     StatisticsChartTitle, StatisticsGameAxis, StatisticsClose,
-    StatisticsLocked, StatisticsUnreadable, StatisticsForeign, StatisticsNewer, StatisticsHeld,
+    StatisticsLocked, StatisticsNoDriver, StatisticsUnreadable, StatisticsForeign, StatisticsNewer, StatisticsHeld,
     Count // the number of texts; keep it last
 };
 
