@@ -39,35 +39,39 @@ Strings wordingIn(Language language)
     return wording;
 }
 
+// A language's texts: the characters, made once and kept for the life of the
+// program, and the strings handed out, which only view them, so that copying
+// one into a label or a caption, thousands of times a game, counts no references.
+struct LanguageTexts {
+    Strings characters;
+    Strings views;
+};
+
 // Kept out of line so that the lookup below stays a few instructions.
-Q_NEVER_INLINE const Strings *buildStrings(Language language)
+Q_NEVER_INLINE const LanguageTexts *buildTexts(Language language)
 {
-    // The characters are made once and kept for the life of the program; the
-    // strings handed out only view them, so copying one into a label or a
-    // caption, thousands of times a game, counts no references.
-    const Strings *const characters = new Strings(wordingIn(language));
-    auto *views = new Strings;
-    for (std::size_t i = 0; i < views->size(); ++i)
-        if (const QString &kept = (*characters)[i]; !kept.isNull())
-            (*views)[i] = QString::fromRawData(kept.constData(), kept.size());
-    return views;
+    auto *made = new LanguageTexts{wordingIn(language), {}};
+    for (std::size_t i = 0; i < made->views.size(); ++i)
+        if (const QString &kept = made->characters[i]; !kept.isNull())
+            made->views[i] = QString::fromRawData(kept.constData(), kept.size());
+    return made;
 }
 
 // A language's texts, read from its translation the first time it is asked
 // for: a program that stays in English never opens one.
 const Strings &stringsOf(Language language)
 {
-    static std::array<std::atomic<const Strings *>, LanguageSlots> made {};
+    static std::array<std::atomic<const LanguageTexts *>, LanguageSlots> made {};
     static std::mutex making;
     std::size_t slot = std::size_t(language);
     if (slot >= LanguageSlots)
         slot = std::size_t(Language::English);
-    if (const Strings *ready = made[slot].load(std::memory_order_acquire))
-        return *ready;
+    if (const LanguageTexts *ready = made[slot].load(std::memory_order_acquire))
+        return ready->views;
     const std::lock_guard lock(making);
     if (!made[slot].load(std::memory_order_relaxed))
-        made[slot].store(buildStrings(Language(slot)), std::memory_order_release);
-    return *made[slot].load(std::memory_order_relaxed);
+        made[slot].store(buildTexts(Language(slot)), std::memory_order_release);
+    return made[slot].load(std::memory_order_relaxed)->views;
 }
 
 } // namespace
