@@ -40,12 +40,16 @@ FileProblem problemOf(const QSqlError &error)
 class StatisticsDatabase::Session {
 public:
     Session(const QString &connection, const QString &path)
-        : m_db(QSqlDatabase::database(connection, false))
     {
         if (!QSqlDatabase::isDriverAvailable(Driver)) {
             problem = FileProblem{Text::StatisticsNoDriver, {}};
             return;
         }
+        // the connection is made at its first use, not with the program: the
+        // driver is a plugin of its own, and loading it would slow every start
+        if (!QSqlDatabase::contains(connection))
+            QSqlDatabase::addDatabase(Driver, connection);
+        m_db = QSqlDatabase::database(connection, false);
         if (!isMissing(path) && !QFileInfo(path).isFile()) {
             problem = FileProblem{Text::FileNotOrdinary, {}};
             return;
@@ -137,12 +141,12 @@ StatisticsDatabase::StatisticsDatabase(const QString &path)
     : m_path(path)
     , m_connection(QStringLiteral("zarn-statistics-%1").arg(connections.fetchAndAddRelaxed(1)))
 {
-    QSqlDatabase::addDatabase(Driver, m_connection);
 }
 
 StatisticsDatabase::~StatisticsDatabase()
 {
-    QSqlDatabase::removeDatabase(m_connection);
+    if (QSqlDatabase::contains(m_connection))
+        QSqlDatabase::removeDatabase(m_connection);
 }
 
 MaybeProblem StatisticsDatabase::add(const QList<PlayedGame> &games, QList<qint64> &ids)
