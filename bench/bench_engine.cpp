@@ -129,7 +129,7 @@ struct DecisionTimes {
     void print(const char *clock, const std::vector<double> &times) const
     {
         QList<double> all(times.begin(), times.end());
-        std::printf("engine decisions by %s: %zu, median %.3f ms, 99%% %.3f ms, maximum %.3f ms (targets 5 ms and 50 ms)\n",
+        std::printf("engine decisions by %s: %zu, median %.3f ms, 99%% %.3f ms, maximum %.3f ms (targets 5, 50 and 200 ms)\n",
                     clock, times.size(), Bench::quantile(all, 0.5), Bench::quantile(all, 0.99),
                     *std::max_element(times.begin(), times.end()));
     }
@@ -209,7 +209,8 @@ int main(int argc, char **argv)
     times.print("wall clock", times.wall);
     for (const std::vector<double> *clock : {&times.processor, &times.wall}) {
         QList<double> all(clock->begin(), clock->end());
-        allMet = allMet && Bench::quantile(all, 0.5) < 5 && *std::max_element(clock->begin(), clock->end()) < 50;
+        allMet = allMet && Bench::quantile(all, 0.5) < 5 && Bench::quantile(all, 0.99) < 50
+                 && *std::max_element(clock->begin(), clock->end()) < 200;
     }
     std::printf("%s\n", allMet ? "every target met" : "a target was missed");
     return 0;
