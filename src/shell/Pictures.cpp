@@ -147,17 +147,11 @@ void paintTwoDice(QPainter &painter, const QRectF &rect)
 
 QIcon appIcon()
 {
-    // the icon installed for the desktop, built into the program. Its eight
-    // pictures are decoded once: every window and child window wears it, and
-    // decoding them again for each took a third of the start's instructions.
-    // It is kept for the whole run (not destroyed after the application).
-    static const QIcon *const icon = [] {
-        auto *made = new QIcon;
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-            made->addFile(QStringLiteral(":/icons/%1/zarn.png").arg(size), QSize(size, size));
-        return made;
-    }();
-    return *icon;
+    // the icon installed for the desktop, built into the program
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/zarn.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 } // namespace Pictures

@@ -20,7 +20,7 @@ void paintDieSlot(QPainter &painter, const QRectF &rect);
 void paintColumnArrows(QPainter &painter, const QRectF &rect, ColumnKind kind, const QColor &color);
 // Two dice, for the About window.
 void paintTwoDice(QPainter &painter, const QRectF &rect);
-// The program's own icon (data/icons), for its windows; made once, shared.
+// The program's own icon (data/icons), for its windows.
 QIcon appIcon();
 
 } // namespace Pictures
