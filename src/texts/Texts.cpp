@@ -27,15 +27,14 @@ Strings wordingIn(Language language)
     const QString file = translationResource(language);
     const bool translated = !file.isEmpty() && translation.load(file);
     Strings wording;
-    for (std::size_t i = 0; i < TextTableSize; ++i) {
-        const TextEntry &entry = TextTable[i];
+    forEveryText([&](const TextEntry &entry) {
         QString words;
         if (translated)
             words = translation.translate(TextContext, entry.source.english, entry.source.name);
         if (words.isEmpty())
             words = QString::fromUtf8(entry.source.english);
         wording[std::size_t(entry.id)] = words;
-    }
+    });
     return wording;
 }
 

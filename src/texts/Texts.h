@@ -11,7 +11,7 @@
 // remembered between runs.
 enum class Language : unsigned char { English, Serbian };
 
-// Every user-visible text of the program, by name. TextTable.cpp holds the
+// Every user-visible text of the program, by name. src/texts/*Texts.cpp hold the
 // English wording, the translations their own (translations/); models take
 // their captions from them.
 enum class Text {

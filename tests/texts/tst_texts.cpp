@@ -30,6 +30,14 @@ QString unescaped(const QString &field)
     return plain;
 }
 
+// Every text of the table, in one list, so that a check can stop at the first fault.
+QList<TextEntry> everyText()
+{
+    QList<TextEntry> texts;
+    forEveryText([&](const TextEntry &entry) { texts << entry; });
+    return texts;
+}
+
 } // namespace
 
 // The one text table: a name without wording would show as an empty caption
@@ -63,8 +71,8 @@ private Q_SLOTS:
     void everyTextReadsAsBefore()
     {
         QHash<QString, Text> byName;
-        for (std::size_t i = 0; i < TextTableSize; ++i)
-            byName.insert(QString::fromLatin1(TextTable[i].source.name), TextTable[i].id);
+        for (const TextEntry &entry : everyText())
+            byName.insert(QString::fromLatin1(entry.source.name), entry.id);
 
         QFile file(QStringLiteral(ZARN_TESTS_DIR "/texts/wording.tsv"));
         QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -90,8 +98,7 @@ private Q_SLOTS:
     {
         QSet<int> ids;
         QSet<QByteArray> names;
-        for (std::size_t i = 0; i < TextTableSize; ++i) {
-            const TextEntry &entry = TextTable[i];
+        for (const TextEntry &entry : everyText()) {
             QVERIFY2(!ids.contains(int(entry.id)), entry.source.name);
             QVERIFY2(!names.contains(entry.source.name), entry.source.name);
             ids.insert(int(entry.id));
@@ -106,8 +113,7 @@ private Q_SLOTS:
     {
         QTranslator serbian;
         QVERIFY(serbian.load(translationResource(Language::Serbian)));
-        for (std::size_t i = 0; i < TextTableSize; ++i) {
-            const TextEntry &entry = TextTable[i];
+        for (const TextEntry &entry : everyText()) {
             QVERIFY2(!serbian.translate(TextContext, entry.source.english, entry.source.name).isEmpty(),
                      entry.source.name);
         }
