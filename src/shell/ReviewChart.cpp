@@ -2,6 +2,7 @@
 #include "shell/ReviewChart.h"
 
 #include "play/GameReview.h"
+#include "shell/ChartAxis.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -79,12 +80,10 @@ void ReviewChart::paintChart(QPainter &painter, const QRectF &area) const
     }
     if (low > high)
         low = 0, high = 1;
-    const double span = std::max(10.0, high - low);
-    const double rough = span / 6;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    const double step = rough / magnitude < 2 ? 2 * magnitude : rough / magnitude < 5 ? 5 * magnitude : 10 * magnitude;
-    low = std::floor(low / step) * step;
-    high = std::ceil(high / step) * step;
+    const ChartAxis axis = ChartAxis::around(low, high, 6);
+    low = axis.low;
+    high = axis.high;
+    const double step = axis.step;
 
     // below the plot: the turns' numbers, the axis' name, then the legend
     const qreal line = metrics.height();

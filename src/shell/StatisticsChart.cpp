@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/StatisticsChart.h"
 
+#include "shell/ChartAxis.h"
+
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
@@ -43,11 +45,10 @@ void StatisticsChart::paintEvent(QPaintEvent *)
         low = std::min<double>(low, total);
         high = std::max<double>(high, total);
     }
-    const double rough = std::max(10.0, high - low) / 5;
-    const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-    const double step = rough / magnitude < 2 ? 2 * magnitude : rough / magnitude < 5 ? 5 * magnitude : 10 * magnitude;
-    low = std::floor(low / step) * step;
-    high = std::max(low + step, std::ceil(high / step) * step);
+    const ChartAxis axis = ChartAxis::around(low, high, 5);
+    low = axis.low;
+    high = axis.high;
+    const double step = axis.step;
     const int games = int(line.totals.size());
 
     const QRectF plot = area.adjusted(metrics.horizontalAdvance(QStringLiteral("00000")) + 10, 1.6 * lineHeight,
