@@ -15,7 +15,9 @@ struct ChartAxis {
     {
         const double rough = std::max(10.0, highest - lowest) / steps;
         const double magnitude = std::pow(10.0, std::floor(std::log10(rough)));
-        const double step = rough / magnitude < 2 ? 2 * magnitude : rough / magnitude < 5 ? 5 * magnitude : 10 * magnitude;
+        const double step = rough / magnitude < 2   ? 2 * magnitude
+                            : rough / magnitude < 5 ? 5 * magnitude
+                                                    : 10 * magnitude;
         const double low = std::floor(lowest / step) * step;
         return {low, std::max(low + step, std::ceil(highest / step) * step), step};
     }
